@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Checks the interpretation text library that ships beside Zifarion.
+
+Every file the program can select must exist under its exact name, be
+Windows-1251 text with CR LF breaks, stay inside its length band, and
+say something of its own: no sentence of more than eight words may stand
+in two files. Where hunspell with a Russian dictionary is installed, the
+share of words the dictionary does not know is printed and limited.
+"""
+import argparse
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+from collections import defaultdict
+
+UNKNOWN_WORD_LIMIT = 0.01
+LONGEST_SHARED_SENTENCE = 8
+
+
+def numbered(folder, stem, keys, band, suffixes=("",)):
+    return [(f"{folder}{stem}({key}{suffix}).txt", band)
+            for suffix in suffixes for key in keys]
+
+
+def library_files():
+    """The 190 names with their length bands (characters without line breaks)."""
+    core = (1500, 3500)
+    files = numbered("", "ShSud", range(1, 10), core)
+    for stem in ("SilaLife", "ShHeart", "ShOblik", "ShReal"):
+        files += numbered(f"{stem}/", stem, range(1, 10), core)
+    for folder, stem in (("Fuses", "Fuses"), ("Mental", "Mentel"), ("Emoc", "Emoc"),
+                         ("Intuitc", "Intuitc"), ("SumPlan", "SumPlan")):
+        files += numbered(f"PlanV/{folder}/", stem, range(10), (300, 1000))
+    files += numbered("Tintetification/", "Tintification", range(1, 10), (250, 800),
+                      ("", "-5", "-0"))
+    files += [(f"Tintetification/ItogTintification/ItogTIntotification({group}).txt", (300, 900))
+              for group in ("1-8", "2-3-6", "5", "7-9", "8")]
+    files += numbered("Challenge/", "Challenge", range(9), (400, 1200), ("", "-2", "-3", "-4"))
+    files += numbered("Challenge/Habit/", "Habit", range(1, 10), (250, 800))
+    files += numbered("TimeStage/", "TimeStage", range(1, 10), (600, 1500))
+    files += numbered("PersonNumber/", "PersonNumberYear", range(1, 10), (900, 2000))
+    return files
+
+
+def format_problems(data):
+    problems = []
+    if data.startswith((b"\xef\xbb\xbf", b"\xff\xfe", b"\xfe\xff")):
+        problems.append("starts with a byte-order mark")
+    if not data.endswith(b"\r\n"):
+        problems.append("does not end with CR LF")
+    if re.search(rb"\r(?!\n)", data):
+        problems.append("holds a lone CR")
+    if re.search(rb"(?<!\r)\n", data):
+        problems.append("holds a lone LF")
+    if re.search(rb"[\x00-\x09\x0b\x0c\x0e-\x1f\x7f]", data):
+        problems.append("holds a tab or a control character")
+    try:
+        data.decode("cp1251")
+    except UnicodeDecodeError as error:
+        problems.append(f"is not Windows-1251 text ({error.reason} at byte {error.start})")
+    return problems
+
+
+def sentences(text):
+    for sentence in re.split(r"(?<=[.!?…])\s+|\r\n", text):
+        words = re.findall(r"[\w-]+", sentence.lower().replace("ё", "е"))
+        if len(words) > LONGEST_SHARED_SENTENCE:
+            yield " ".join(words)
+
+
+def unknown_word_share(texts):
+    hunspell = shutil.which("hunspell")
+    if not hunspell or not pathlib.Path("/usr/share/hunspell/ru_RU.dic").exists():
+        return None, []
+    words = [w for text in texts for w in re.findall(r"[А-Яа-яЁё]+(?:-[А-Яа-яЁё]+)*", text)]
+    run = subprocess.run([hunspell, "-d", "ru_RU", "-l", "-i", "utf-8"],
+                         input="\n".join(words), capture_output=True, text=True, check=True)
+    unknown = run.stdout.split()
+    return (len(unknown) / len(words) if words else 0.0), sorted(set(unknown))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", default=pathlib.Path(__file__).resolve().parent.parent
+                        / "Zifarion" / "Interpritation", type=pathlib.Path)
+    args = parser.parse_args()
+
+    problems = []
+    texts = {}
+    lengths = {}
+    for name, (low, high) in library_files():
+        path = args.root / name
+        if not path.is_file():
+            problems.append(f"{name}: missing")
+            continue
+        data = path.read_bytes()
+        problems += [f"{name}: {p}" for p in format_problems(data)]
+        text = data.decode("cp1251", errors="replace")
+        length = len(text.replace("\r\n", ""))
+        lengths[name] = length
+        if not low <= length <= high:
+            problems.append(f"{name}: {length} characters, outside {low}-{high}")
+        texts[name] = text
+
+    where = defaultdict(set)
+    for name, text in texts.items():
+        for sentence in sentences(text):
+            where[sentence].add(name)
+    for sentence, names in where.items():
+        if len(names) > 1:
+            problems.append(f"{', '.join(sorted(names))}: share the sentence «{sentence}»")
+
+    share, unknown = unknown_word_share(texts.values())
+    if lengths:
+        smallest = min(lengths, key=lengths.get)
+        largest = max(lengths, key=lengths.get)
+        print(f"files: {len(texts)}; characters: {sum(lengths.values())}; "
+              f"smallest: {smallest} ({lengths[smallest]}); largest: {largest} ({lengths[largest]})")
+    if share is None:
+        print("spelling: not checked (hunspell with ru_RU is not installed)")
+    else:
+        print(f"spelling: {share:.2%} of the words unknown to the Russian dictionary")
+        if share > UNKNOWN_WORD_LIMIT:
+            problems.append(f"{share:.2%} unknown words, over {UNKNOWN_WORD_LIMIT:.0%}: "
+                            + " ".join(unknown[:60]))
+    for problem in problems:
+        print(problem)
+    print(f"{len(problems)} problems")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
