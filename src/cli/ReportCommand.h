@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdio>
+
+namespace zifarion::cli
+{
+
+// Exit statuses of zifarion-report.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitLineFailed = 1;
+inline constexpr int kExitBadInput = 2;
+
+// Runs zifarion-report with its command line (the program name first) and
+// returns the exit status. Output goes to the given streams.
+int RunReportCommand(const QStringList& arguments, std::FILE* out = stdout, std::FILE* err = stderr,
+                     std::FILE* in = stdin);
+
+} // namespace zifarion::cli

@@ -1,0 +1,51 @@
+#include "DateText.h"
+
+#include "StrictInt.h"
+
+namespace zifarion
+{
+
+namespace
+{
+constexpr int kDayPositions[] = {1, 2};
+constexpr int kMonthPositions[] = {4, 5};
+constexpr int kYearPositions[] = {7, 8, 9, 10};
+
+template <std::size_t N> int SumDigitsAt(const QString& dateText, const int (&positions)[N])
+{
+    int sum = 0;
+    for (const int position : positions)
+        sum += DateDigitAt(dateText, position);
+    return sum;
+}
+} // namespace
+
+QString DateText(QDate date)
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
+int DateDigitAt(const QString& dateText, int position)
+{
+    return StrToInt(dateText.mid(position - 1, 1));
+}
+
+int DaySum(const QString& dateText)
+{
+    return SumDigitsAt(dateText, kDayPositions);
+}
+
+int MonthSum(const QString& dateText)
+{
+    return SumDigitsAt(dateText, kMonthPositions);
+}
+
+int YearSum(const QString& dateText)
+{
+    return SumDigitsAt(dateText, kYearPositions);
+}
+
+} // namespace zifarion

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace zifarion
+{
+
+// A date as the program writes it: dd.MM.yyyy with a zero-padded four-digit
+// year, so the digits always stand at the same places.
+QString DateText(QDate date);
+
+// Reads one character of a date text as a number; position counts from 1.
+// A character that is no digit, or a position past the end (empty text),
+// throws ConversionError naming it.
+int DateDigitAt(const QString& dateText, int position);
+
+// The digit sums of the three parts of a date text.
+int DaySum(const QString& dateText);
+int MonthSum(const QString& dateText);
+int YearSum(const QString& dateText);
+
+} // namespace zifarion

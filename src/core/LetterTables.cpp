@@ -1,0 +1,54 @@
+#include "LetterTables.h"
+
+namespace zifarion
+{
+
+namespace
+{
+constexpr LetterCode kCapitalA = 192;  // А
+constexpr LetterCode kCapitalYa = 223; // Я
+constexpr LetterCode kCapitalYo = 168; // Ё
+
+bool IsVowel(LetterCode code)
+{
+    switch (code) {
+    case 192: // А
+    case 197: // Е
+    case kCapitalYo:
+    case 200: // И
+    case 206: // О
+    case 211: // У
+    case 219: // Ы
+    case 221: // Э
+    case 222: // Ю
+    case 223: // Я
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+// А..Я without Ё are numbered 1..9 over and over in alphabetical order; Ё is
+// left out of that count and is worth what Е is worth.
+int LetterValue(LetterCode code)
+{
+    if (code == kCapitalYo)
+        return 6;
+    if (code >= kCapitalA && code <= kCapitalYa)
+        return (code - kCapitalA) % 9 + 1;
+    return 0;
+}
+
+int VowelValue(LetterCode code)
+{
+    return IsVowel(code) ? LetterValue(code) : 0;
+}
+
+// Й and the two signs Ъ and Ь count with the consonants.
+int ConsonantValue(LetterCode code)
+{
+    return IsVowel(code) ? 0 : LetterValue(code);
+}
+
+} // namespace zifarion

@@ -1,0 +1,27 @@
+#include "ErrorGuard.h"
+
+#include "core/Error.h"
+#include "platform/Platform.h"
+
+namespace zifarion
+{
+
+QString ErrorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void RunGuarded(Platform& platform, QWidget* parent, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const Error& error) {
+        platform.showError(parent, ErrorBoxText(error.message()));
+    } catch (const std::exception& error) {
+        platform.showError(parent, ErrorBoxText(QString::fromLocal8Bit(error.what())));
+    }
+}
+
+} // namespace zifarion

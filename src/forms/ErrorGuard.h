@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace zifarion
+{
+
+class Platform;
+
+// The text of an error box: the message with a period added unless its last
+// character already sorts at or below the period (".", ")", "!" and the like).
+QString ErrorBoxText(const QString& message);
+
+// Runs one event handler. An exception it throws ends the handler, is shown
+// in an error box, and goes no further: the program carries on.
+void RunGuarded(Platform& platform, QWidget* parent, const std::function<void()>& handler);
+
+} // namespace zifarion

@@ -1,0 +1,347 @@
+#include "Unit1.h"
+
+#include "Forms.h"
+#include "LegacyLook.h"
+#include "TsLabelFX.h"
+#include "Unit11.h"
+#include "Unit12.h"
+#include "Unit14.h"
+#include "UpperCaseValidator.h"
+
+#include "core/DateText.h"
+#include "core/NumberProfile.h"
+#include "platform/Platform.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace zifarion
+{
+
+namespace
+{
+constexpr int kNameMaxLength = 12;
+
+QFont CaptionFont()
+{
+    return LegacyFont(kComicSans, 15, true);
+}
+
+template <typename Widget> Widget* Place(Widget* widget, const QString& name, QRect geometry)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, QPoint at)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(at);
+    label->resize(12, label->sizeHint().height());
+    FitCaption(label);
+    return label;
+}
+} // namespace
+
+TForm1::TForm1(Forms& forms, Platform& platform) : TForm(forms, platform)
+{
+    setupWindow();
+    setupNameAndDate();
+    setupDigitCounts();
+    setupPlanes();
+    setupNumberFields();
+    setupMenu();
+    setupTabOrder();
+    centre();
+    FormCreate(this);
+}
+
+void TForm1::setupWindow()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Zifarion v1.0"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setFixedClientSize(470, 414);
+}
+
+void TForm1::setupNameAndDate()
+{
+    auto* nameCaption = new TsLabelFX(QStringLiteral("Введите ваше имя:"), client());
+    Place(nameCaption, QStringLiteral("sLabelFX1"), {8, 16, 153, 29})->setFont(CaptionFont());
+    FitCaption(nameCaption);
+
+    Edit1 = Place(new QLineEdit(QStringLiteral("АЛЕКСАНДР"), client()), QStringLiteral("Edit1"),
+                  {8, 48, 121, 23});
+    Edit1->setFont(LegacyFont(kComicSans, 11));
+    Edit1->setMaxLength(kNameMaxLength);
+    Edit1->setValidator(new UpperCaseValidator(Edit1));
+    Edit1->setAccessibleName(nameCaption->text());
+
+    auto* dateCaption = new TsLabelFX(QStringLiteral("Введите дату рождения:"), client());
+    Place(dateCaption, QStringLiteral("sLabelFX2"), {8, 72, 190, 29})->setFont(CaptionFont());
+    FitCaption(dateCaption);
+
+    DateTimePicker1 = Place(new QDateEdit(QDate(1960, 1, 10), client()),
+                            QStringLiteral("DateTimePicker1"), {8, 104, 121, 21});
+    DateTimePicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    DateTimePicker1->setCalendarPopup(true);
+    DateTimePicker1->setAccessibleName(dateCaption->text());
+}
+
+void TForm1::setupDigitCounts()
+{
+    auto* caption = new TsLabelFX(QStringLiteral("Количество цифр в имени:"), client());
+    Place(caption, QStringLiteral("sLabelFX3"), {8, 128, 217, 29})->setFont(CaptionFont());
+    FitCaption(caption);
+
+    auto* heads = Place(new QLabel(QStringLiteral("1 2 3 4 5 6 7 8 9"), client()),
+                        QStringLiteral("Label9"), {8, 160, 105, 16});
+    heads->setFont(LegacyFont(kMsSansSerif, 13, true));
+    FitCaption(heads);
+
+    for (int digit = 1; digit <= 9; ++digit) {
+        QLabel* label = AddLabel(client(), QStringLiteral("Label%1").arg(9 + digit), QString(),
+                                 {8 + 12 * (digit - 1), 180});
+        label->setAccessibleName(QStringLiteral("%1 %2").arg(caption->text()).arg(digit));
+        digitCountLabels[static_cast<std::size_t>(digit - 1)] = label;
+    }
+}
+
+void TForm1::setupPlanes()
+{
+    GroupBox1 = Place(new QGroupBox(QStringLiteral("Планы выражения."), client()),
+                      QStringLiteral("GroupBox1"), {8, 208, 169, 113});
+    GroupBox1->setFont(LegacyFont(kComicSans, 13, true));
+    GroupBox1->setAccessibleName(GroupBox1->title());
+    GroupBox1->setFocusPolicy(Qt::TabFocus);
+
+    const auto addPlane = [this](int captionNumber, const QString& caption, int top) {
+        QLabel* name =
+            AddLabel(GroupBox1, QStringLiteral("Label%1").arg(captionNumber), caption, {8, top});
+        name->setFont(LegacyFont(kComicSans, 13));
+        FitCaption(name);
+        QLabel* value = AddLabel(GroupBox1, QStringLiteral("Label%1").arg(captionNumber + 1),
+                                 QString(), {130, top});
+        value->setAccessibleName(caption);
+        return value;
+    };
+    Label20 = addPlane(19, QStringLiteral("Физический план:"), 16);
+    Label22 = addPlane(21, QStringLiteral("Ментальный план:"), 32);
+    Label24 = addPlane(23, QStringLiteral("Эмоциональный:"), 48);
+    Label26 = addPlane(25, QStringLiteral("Интуитивный:"), 64);
+    Label28 = addPlane(27, QStringLiteral("Суммарный итог:"), 80);
+}
+
+QLineEdit* TForm1::addNumberField(const QString& name, const QString& caption, QPoint captionAt,
+                                  QPoint fieldAt)
+{
+    const int number = name.mid(4).toInt() + 2; // Edit2 has sLabelFX4 beside it
+    auto* label = new TsLabelFX(caption, client());
+    label->setObjectName(QStringLiteral("sLabelFX%1").arg(number));
+    label->setFont(CaptionFont());
+    label->move(captionAt);
+    label->adjustSize();
+
+    auto* field = Place(new QLineEdit(client()), name, {fieldAt, QSize(17, 27)});
+    field->setReadOnly(true);
+    field->setFont(LegacyFont(kTimesNewRoman, 16, true));
+    field->setAlignment(Qt::AlignCenter);
+    field->setTextMargins(0, 0, 0, 0);
+    field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: black; padding: 0; "
+                                        "border: 1px solid #7a7a7a; }")
+                             .arg(SystemColor::ScrollBar.name()));
+    field->setAccessibleName(caption);
+    return field;
+}
+
+void TForm1::setupNumberFields()
+{
+    Edit2 = addNumberField(QStringLiteral("Edit2"), QStringLiteral("Ваше число судьбы:"), {288, 16},
+                           {344, 48});
+    Edit3 = addNumberField(QStringLiteral("Edit3"), QStringLiteral("Число силы рождения:"),
+                           {280, 80}, {344, 112});
+    Edit4 = addNumberField(QStringLiteral("Edit4"), QStringLiteral("Число сердца:"), {304, 136},
+                           {344, 168});
+    Edit5 = addNumberField(QStringLiteral("Edit5"), QStringLiteral("Ваш внешний облик:"),
+                           {288, 200}, {344, 232});
+    Edit6 = addNumberField(QStringLiteral("Edit6"), QStringLiteral("Число Реальности:"), {296, 264},
+                           {344, 296});
+
+    Button1 = Place(new QPushButton(QStringLiteral("Расчёт"), client()), QStringLiteral("Button1"),
+                    {192, 360, 105, 41});
+    Button1->setFont(LegacyFont(kComicSans, 16));
+    Button1->setAccessibleName(Button1->text());
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { guard([this] { Button1Click(Button1); }); });
+}
+
+void TForm1::setupMenu()
+{
+    QMenuBar* MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    const auto addItem = [this](QMenu* menu, const QString& name, const QString& text,
+                                void (TForm1::*handler)(QObject*)) {
+        QAction* item = menu->addAction(text);
+        item->setObjectName(name);
+        connect(item, &QAction::triggered, this, [this, item, handler] {
+            guard([this, item, handler] { (this->*handler)(item); });
+        });
+    };
+    QMenu* N1 = MainMenu1->addMenu(QStringLiteral("Файл"));
+    N1->setObjectName(QStringLiteral("N1"));
+    addItem(N1, QStringLiteral("N2"), QStringLiteral("Новый расчёт..."), &TForm1::N2Click);
+    addItem(N1, QStringLiteral("N3"), QStringLiteral("Выход..."), &TForm1::N3Click);
+    QMenu* N4 = MainMenu1->addMenu(QStringLiteral("Настройки"));
+    N4->setObjectName(QStringLiteral("N4"));
+    addItem(N4, QStringLiteral("N5"), QStringLiteral("Музыка..."), &TForm1::N5Click);
+    QMenu* N7 = MainMenu1->addMenu(QStringLiteral("О программе..."));
+    N7->setObjectName(QStringLiteral("N7"));
+    addItem(N7, QStringLiteral("N8"), QStringLiteral("Справка..."), &TForm1::N8Click);
+    addItem(N7, QStringLiteral("N10"), QStringLiteral("Автор..."), &TForm1::N10Click);
+}
+
+void TForm1::setupTabOrder()
+{
+    const QWidget* order[] = {Edit1, Edit2, Edit3,     DateTimePicker1, Edit4,
+                              Edit5, Edit6, GroupBox1, Button1};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+}
+
+void TForm1::activated()
+{
+    FormActivate(this);
+}
+
+void TForm1::FormCreate(QObject*)
+{
+    ClearResults();
+    m_platform.playMusic();
+}
+
+void TForm1::FormActivate(QObject*)
+{
+    m_platform.activateRussianLayout();
+}
+
+void TForm1::N2Click(QObject*)
+{
+    Edit1->clear();
+    ClearResults();
+}
+
+void TForm1::N3Click(QObject*)
+{
+    if (m_platform.confirm(this, QStringLiteral("Вы действительно хотите закрыть программу?")))
+        close();
+}
+
+void TForm1::N5Click(QObject*)
+{
+    showWindow(m_forms.Form11);
+}
+
+void TForm1::N8Click(QObject*)
+{
+    showWindow(m_forms.Form14);
+}
+
+void TForm1::N10Click(QObject*)
+{
+    showWindow(m_forms.Form12);
+}
+
+void TForm1::ClearResults()
+{
+    for (QLabel* label : digitCountLabels)
+        label->clear();
+    for (QLabel* label : {Label20, Label22, Label24, Label26, Label28})
+        label->clear();
+    emptyNumberFields();
+}
+
+void TForm1::CheckNameEntered()
+{
+    if (!Edit1->text().isEmpty())
+        return;
+    m_platform.beep();
+    m_platform.showWarning(this, QStringLiteral("Введите имя!"));
+}
+
+void TForm1::Button1Click(QObject*)
+{
+    emptyNumberFields();
+    emptyTopicMemos();
+    CheckNameEntered();
+    const std::optional<NumberProfile> profile =
+        CalculateNumberProfile(Edit1->text(), DateText(DateTimePicker1->date()));
+    if (!profile)
+        return;
+    showProfile(*profile);
+    fillTopicWindows();
+}
+
+TopicInputs TForm1::topicInputs() const
+{
+    TopicInputs inputs;
+    inputs.name = Edit1->text();
+    inputs.birthDate = DateText(DateTimePicker1->date());
+    inputs.destiny = Edit2->text();
+    inputs.birthForce = Edit3->text();
+    inputs.heart = Edit4->text();
+    inputs.appearance = Edit5->text();
+    inputs.reality = Edit6->text();
+    for (std::size_t i = 0; i < digitCountLabels.size(); ++i)
+        inputs.digitCount[i] = digitCountLabels[i]->text();
+    const QLabel* planes[] = {Label20, Label22, Label24, Label26};
+    for (std::size_t i = 0; i < inputs.planes.size(); ++i)
+        inputs.planes[i] = planes[i]->text();
+    inputs.planeTotal = Label28->text();
+    return inputs;
+}
+
+void TForm1::emptyNumberFields()
+{
+    for (QLineEdit* field : {Edit2, Edit3, Edit4, Edit5, Edit6})
+        field->clear();
+}
+
+void TForm1::showProfile(const NumberProfile& profile)
+{
+    const auto show = [](auto* control, int number) {
+        control->setText(QString::number(number));
+        FitCaption(control);
+    };
+    show(Edit2, profile.destiny);
+    show(Edit4, profile.heart);
+    show(Edit3, profile.birthForce);
+    show(Edit5, profile.appearance);
+    show(Edit6, profile.reality);
+    for (std::size_t i = 0; i < digitCountLabels.size(); ++i)
+        show(digitCountLabels[i], profile.digitCount[i]);
+    const std::array<QLabel*, kPlaneCount> planes = {Label20, Label22, Label24, Label26};
+    for (std::size_t i = 0; i < planes.size(); ++i)
+        show(planes[i], profile.planes[i]);
+    show(Label28, profile.planeTotal);
+}
+
+void TForm1::emptyTopicMemos() {}
+
+void TForm1::fillTopicWindows() {}
+
+void TForm1::showWindow(QWidget* window)
+{
+    if (window)
+        window->show();
+}
+
+} // namespace zifarion

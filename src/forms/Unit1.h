@@ -1,0 +1,82 @@
+#pragma once
+
+#include "TForm.h"
+
+#include "core/TopicInputs.h"
+
+#include <array>
+
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace zifarion
+{
+
+class TsLabelFX;
+
+// The main window: the name and the birth date go in, "Расчёт" computes the
+// numbers into the fields below and hands them to the topic windows, whose
+// texts the report window then joins.
+class TForm1 : public TForm
+{
+    Q_OBJECT
+public:
+    TForm1(Forms& forms, Platform& platform);
+
+    void FormCreate(QObject* sender);
+    void N2Click(QObject* sender);
+    void FormActivate(QObject* sender);
+    void N3Click(QObject* sender);
+    void N5Click(QObject* sender);
+    void N10Click(QObject* sender);
+    void N8Click(QObject* sender);
+    void Button1Click(QObject* sender);
+
+    void ClearResults();
+    void CheckNameEntered();
+
+    // What the topic windows read: the fields as this window shows them now.
+    TopicInputs topicInputs() const;
+
+    QLineEdit* Edit1;
+    QDateEdit* DateTimePicker1;
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    QLineEdit* Edit4;
+    QLineEdit* Edit5;
+    QLineEdit* Edit6;
+    std::array<QLabel*, 9> digitCountLabels{}; // Label10 .. Label18
+    QLabel* Label20;
+    QLabel* Label22;
+    QLabel* Label24;
+    QLabel* Label26;
+    QLabel* Label28;
+    QPushButton* Button1;
+
+protected:
+    void activated() override;
+
+private:
+    void setupWindow();
+    void setupNameAndDate();
+    void setupDigitCounts();
+    void setupPlanes();
+    void setupNumberFields();
+    void setupMenu();
+    void setupTabOrder();
+    QLineEdit* addNumberField(const QString& name, const QString& caption, QPoint captionAt,
+                              QPoint fieldAt);
+    void emptyNumberFields();
+    void emptyTopicMemos();
+    void showProfile(const struct NumberProfile& profile);
+    void fillTopicWindows();
+    void showWindow(QWidget* window);
+
+    QGroupBox* GroupBox1 = nullptr;
+};
+
+} // namespace zifarion

@@ -1,0 +1,64 @@
+#include "DesktopPlatform.h"
+
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+
+namespace zifarion
+{
+
+namespace
+{
+QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, kApplicationTitle, text, buttons, parent);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+} // namespace
+
+void DesktopPlatform::showWarning(QWidget* parent, const QString& text)
+{
+    Ask(parent, QMessageBox::Warning, text, QMessageBox::Ok);
+}
+
+void DesktopPlatform::showError(QWidget* parent, const QString& text)
+{
+    Ask(parent, QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
+bool DesktopPlatform::confirm(QWidget* parent, const QString& text)
+{
+    return Ask(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+std::optional<QString> DesktopPlatform::saveFileName(QWidget* parent, const QString& filter,
+                                                     const QString& defaultSuffix)
+{
+    // The caller asks before it replaces a file, so the dialog does not.
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QFont> DesktopPlatform::chooseFont(QWidget* parent, const QFont& initial)
+{
+    bool accepted = false;
+    const QFont font = QFontDialog::getFont(&accepted, initial, parent);
+    if (!accepted)
+        return std::nullopt;
+    return font;
+}
+
+QDate DesktopPlatform::today()
+{
+    return QDate::currentDate();
+}
+
+} // namespace zifarion

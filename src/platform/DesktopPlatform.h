@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform.h"
+
+#include <memory>
+
+namespace zifarion
+{
+
+// The platform of a real desktop session: Qt's dialogs and the system's own
+// services. The keyboard layout and the music have one source per system.
+class DesktopPlatform final : public Platform
+{
+public:
+    DesktopPlatform();
+    ~DesktopPlatform() override;
+
+    void beep() override;
+    void showWarning(QWidget* parent, const QString& text) override;
+    void showError(QWidget* parent, const QString& text) override;
+    bool confirm(QWidget* parent, const QString& text) override;
+    std::optional<QString> saveFileName(QWidget* parent, const QString& filter,
+                                        const QString& defaultSuffix) override;
+    std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
+    void activateRussianLayout() override;
+    void playMusic() override;
+    void stopMusic() override;
+    void openUrl(const QString& url) override;
+    QDate today() override;
+
+private:
+    // The services that differ between systems; one definition per system.
+    struct System;
+    std::unique_ptr<System> m_system;
+};
+
+} // namespace zifarion

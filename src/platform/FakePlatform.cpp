@@ -1,0 +1,79 @@
+#include "FakePlatform.h"
+
+namespace zifarion
+{
+
+namespace
+{
+template <typename T> T TakeFront(std::deque<T>& queue)
+{
+    T value{};
+    if (!queue.empty()) {
+        value = std::move(queue.front());
+        queue.pop_front();
+    }
+    return value;
+}
+} // namespace
+
+void FakePlatform::beep()
+{
+    calls << QStringLiteral("beep");
+}
+
+void FakePlatform::showWarning(QWidget*, const QString& text)
+{
+    calls << QStringLiteral("warning: ") + text;
+}
+
+void FakePlatform::showError(QWidget*, const QString& text)
+{
+    calls << QStringLiteral("error: ") + text;
+}
+
+bool FakePlatform::confirm(QWidget*, const QString& text)
+{
+    calls << QStringLiteral("confirm: ") + text;
+    return TakeFront(confirmAnswers);
+}
+
+std::optional<QString> FakePlatform::saveFileName(QWidget*, const QString& filter,
+                                                  const QString& defaultSuffix)
+{
+    calls << QStringLiteral("save dialog: %1 [%2]").arg(filter, defaultSuffix);
+    return TakeFront(saveNames);
+}
+
+std::optional<QFont> FakePlatform::chooseFont(QWidget*, const QFont& initial)
+{
+    calls << QStringLiteral("font dialog");
+    fontDialogStarts << initial;
+    return TakeFront(fontAnswers);
+}
+
+void FakePlatform::activateRussianLayout()
+{
+    calls << QStringLiteral("russian layout");
+}
+
+void FakePlatform::playMusic()
+{
+    calls << QStringLiteral("play music");
+}
+
+void FakePlatform::stopMusic()
+{
+    calls << QStringLiteral("stop music");
+}
+
+void FakePlatform::openUrl(const QString& url)
+{
+    calls << QStringLiteral("open: ") + url;
+}
+
+QDate FakePlatform::today()
+{
+    return todayDate;
+}
+
+} // namespace zifarion

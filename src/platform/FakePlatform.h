@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Platform.h"
+
+#include <QStringList>
+
+#include <deque>
+
+namespace zifarion
+{
+
+// A platform for tests: it records every call as a line of text and answers
+// dialogs from queues that the test fills beforehand.
+class FakePlatform final : public Platform
+{
+public:
+    void beep() override;
+    void showWarning(QWidget* parent, const QString& text) override;
+    void showError(QWidget* parent, const QString& text) override;
+    bool confirm(QWidget* parent, const QString& text) override;
+    std::optional<QString> saveFileName(QWidget* parent, const QString& filter,
+                                        const QString& defaultSuffix) override;
+    std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
+    void activateRussianLayout() override;
+    void playMusic() override;
+    void stopMusic() override;
+    void openUrl(const QString& url) override;
+    QDate today() override;
+
+    QStringList calls;                            // e.g. "warning: Введите имя!"
+    std::deque<bool> confirmAnswers;              // empty: answer No
+    std::deque<std::optional<QString>> saveNames; // empty: cancel
+    std::deque<std::optional<QFont>> fontAnswers; // empty: cancel
+    QList<QFont> fontDialogStarts;                // the font each dialog started from
+    QDate todayDate = QDate(2025, 12, 14);
+};
+
+} // namespace zifarion

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDate>
+#include <QFont>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace zifarion
+{
+
+// Everything the program asks of the system it runs on: sounds, message
+// boxes, dialogs, the keyboard layout, the web browser and the calendar.
+// Windows reach these only through here, so tests can answer and record them.
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    virtual void beep() = 0;
+    virtual void showWarning(QWidget* parent, const QString& text) = 0;
+    virtual void showError(QWidget* parent, const QString& text) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool confirm(QWidget* parent, const QString& text) = 0;
+
+    // The name the user picked in a save dialog, or nothing if cancelled.
+    virtual std::optional<QString> saveFileName(QWidget* parent, const QString& filter,
+                                                const QString& defaultSuffix) = 0;
+    // The font chosen in a font dialog that starts from `initial`.
+    virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
+
+    virtual void activateRussianLayout() = 0;
+
+    // The built-in music: play restarts it from its beginning and loops it.
+    virtual void playMusic() = 0;
+    virtual void stopMusic() = 0;
+
+    virtual void openUrl(const QString& url) = 0;
+    virtual QDate today() = 0;
+};
+
+// The message boxes' caption.
+inline const QString kApplicationTitle = QStringLiteral("Zifarion");
+
+} // namespace zifarion

@@ -1,0 +1,43 @@
+#include "core/AnsiCodec.h"
+#include "core/Error.h"
+#include "core/StrictInt.h"
+
+#include <gtest/gtest.h>
+
+using namespace zifarion;
+
+namespace
+{
+
+TEST(StrToInt, AcceptsOnlyDecimalIntegers)
+{
+    EXPECT_EQ(StrToInt(QStringLiteral("0")), 0);
+    EXPECT_EQ(StrToInt(QStringLiteral("12")), 12);
+    EXPECT_EQ(StrToInt(QStringLiteral("-7")), -7);
+    EXPECT_EQ(StrToInt(QStringLiteral("2147483647")), 2147483647);
+    EXPECT_EQ(StrToInt(QStringLiteral("-2147483648")), -2147483647 - 1);
+    for (const char* bad : {"", "-", " 1", "1 ", "1.5", "x", "2147483648", "٣"}) {
+        SCOPED_TRACE(bad);
+        try {
+            StrToInt(QString::fromUtf8(bad));
+            FAIL();
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(
+                error.message(),
+                QStringLiteral("''%1'' is not a valid integer value").arg(QString::fromUtf8(bad)));
+        }
+    }
+}
+
+TEST(AnsiCodec, CyrillicRoundTripsAndMissingCharactersBecomeQuestionMarks)
+{
+    EXPECT_EQ(ToAnsi(QStringLiteral("АЁя«»—№")), QByteArray("\xc0\xa8\xff\xab\xbb\x97\xb9"));
+    EXPECT_EQ(FromAnsi(QByteArray("\xc0\xa8\xff")), QStringLiteral("АЁя"));
+    // One '?' per character, also for one outside the basic plane.
+    EXPECT_EQ(ToAnsi(QStringLiteral("a\u4e00b😀c")), QByteArray("a?b?c"));
+    // A real byte 26 stays what it is.
+    EXPECT_EQ(ToAnsi(QStringLiteral("a\x1a")), QByteArray("a\x1a"));
+    EXPECT_EQ(ThroughAnsi(QStringLiteral("Ж€\u4e00")), QStringLiteral("Ж€?"));
+}
+
+} // namespace

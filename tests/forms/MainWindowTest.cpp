@@ -1,0 +1,181 @@
+#include "forms/Forms.h"
+#include "forms/Unit1.h"
+#include "platform/FakePlatform.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRawFont>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace zifarion;
+
+namespace
+{
+
+// QTest::keyClicks knows only ASCII; Cyrillic arrives as key events with text.
+void Type(QWidget* widget, const QString& text)
+{
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+class MainWindow : public testing::Test
+{
+protected:
+    MainWindow() { forms.Form1 = &window; }
+
+    QStringList shown()
+    {
+        QStringList texts;
+        for (QLineEdit* field :
+             {window.Edit2, window.Edit3, window.Edit4, window.Edit5, window.Edit6})
+            texts << field->text();
+        return texts;
+    }
+    QStringList labels(const QStringList& names)
+    {
+        QStringList texts;
+        for (const QString& name : names)
+            texts << window.findChild<QLabel*>(name)->text();
+        return texts;
+    }
+    QAction* menuItem(const char* name)
+    {
+        return window.findChild<QAction*>(QString::fromLatin1(name));
+    }
+
+    FakePlatform platform;
+    Forms forms;
+    TForm1 window{forms, platform};
+    const QStringList countLabels = {"Label10", "Label11", "Label12", "Label13", "Label14",
+                                     "Label15", "Label16", "Label17", "Label18"};
+    const QStringList planeLabels = {"Label20", "Label22", "Label24", "Label26", "Label28"};
+};
+
+TEST_F(MainWindow, CreationClearsTheResultsAndStartsTheMusic)
+{
+    EXPECT_EQ(platform.calls, QStringList{"play music"});
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Zifarion v1.0"));
+    EXPECT_EQ(window.Edit1->text(), QStringLiteral("АЛЕКСАНДР"));
+    EXPECT_EQ(window.DateTimePicker1->text(), QStringLiteral("10.01.1960"));
+    EXPECT_EQ(shown(), QStringList(5, QString()));
+    EXPECT_EQ(window.client()->size(), QSize(470, 414));
+}
+
+TEST_F(MainWindow, CalculateShowsTheInitialExample)
+{
+    window.Button1->click();
+    EXPECT_EQ(shown(), (QStringList{"4", "9", "8", "5", "4"}));
+    EXPECT_EQ(labels(countLabels), (QStringList{"2", "1", "1", "0", "2", "1", "0", "1", "1"}));
+    EXPECT_EQ(labels(planeLabels), (QStringList{"1", "1", "2", "9", "4"}));
+    EXPECT_FALSE(platform.calls.join(';').contains("warning"));
+}
+
+TEST_F(MainWindow, TypedNameTurnsUpperCaseAndStopsAtTwelve)
+{
+    window.Edit1->clear();
+    Type(window.Edit1, QStringLiteral("мария-анна-ёлка"));
+    EXPECT_EQ(window.Edit1->text(), QStringLiteral("МАРИЯ-АННА-Ё"));
+}
+
+TEST_F(MainWindow, EmptyNameWarnsAndKeepsThePreviousCounts)
+{
+    window.Button1->click();
+    window.Edit1->clear();
+    window.Button1->click();
+    EXPECT_TRUE(platform.calls.contains("beep"));
+    EXPECT_TRUE(platform.calls.contains(QStringLiteral("warning: Введите имя!")));
+    EXPECT_EQ(shown(), QStringList(5, QString()));
+    EXPECT_EQ(labels(countLabels), (QStringList{"2", "1", "1", "0", "2", "1", "0", "1", "1"}));
+}
+
+TEST_F(MainWindow, NameWithoutLettersGivesZeroesAndTheBirthForceAsReality)
+{
+    window.Edit1->setText(QStringLiteral("123"));
+    window.Button1->click();
+    EXPECT_EQ(shown(), (QStringList{"0", "9", "0", "0", "9"}));
+    EXPECT_EQ(labels(countLabels), QStringList(9, "0"));
+    EXPECT_EQ(labels(planeLabels), QStringList(5, "0"));
+}
+
+TEST_F(MainWindow, NewCalculationEmptiesNameAndResultsButKeepsTheDate)
+{
+    window.DateTimePicker1->setDate(QDate(1999, 12, 29));
+    window.Button1->click();
+    menuItem("N2")->trigger();
+    EXPECT_TRUE(window.Edit1->text().isEmpty());
+    EXPECT_EQ(shown(), QStringList(5, QString()));
+    EXPECT_EQ(labels(countLabels + planeLabels), QStringList(14, QString()));
+    EXPECT_EQ(window.DateTimePicker1->date(), QDate(1999, 12, 29));
+}
+
+TEST_F(MainWindow, ExitAsksAndClosesOnlyOnYes)
+{
+    window.show();
+    platform.confirmAnswers = {false};
+    menuItem("N3")->trigger();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(platform.calls.contains(
+        QStringLiteral("confirm: Вы действительно хотите закрыть программу?")));
+    platform.confirmAnswers = {true};
+    menuItem("N3")->trigger();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindow, EveryActivationSwitchesToTheRussianLayout)
+{
+    window.FormActivate(&window);
+    window.FormActivate(&window);
+    EXPECT_EQ(platform.calls.count("russian layout"), 2);
+}
+
+TEST_F(MainWindow, ControlsCarryTheirNamesAndAccessibleNames)
+{
+    for (const char* name :
+         {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "DateTimePicker1", "Button1",
+          "GroupBox1", "sLabelFX1", "sLabelFX8", "Label9"}) {
+        SCOPED_TRACE(name);
+        auto* widget = window.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_FALSE(widget->accessibleName().isEmpty() && !qobject_cast<QLabel*>(widget));
+    }
+    EXPECT_EQ(window.Edit2->accessibleName(), QStringLiteral("Ваше число судьбы:"));
+    EXPECT_TRUE(window.Edit2->isReadOnly());
+}
+
+TEST_F(MainWindow, CaptionFontsHaveCyrillicLetters)
+{
+    for (const QString& family :
+         {QStringLiteral("Comic Sans MS"), QStringLiteral("Times New Roman"),
+          QStringLiteral("MS Sans Serif")}) {
+        SCOPED_TRACE(family.toStdString());
+        QFont font(family);
+        font.setPixelSize(15);
+        const QRawFont raw = QRawFont::fromFont(font);
+        EXPECT_TRUE(raw.supportsCharacter(QChar(u'Ж')));
+        EXPECT_TRUE(raw.supportsCharacter(QChar(u'ё')));
+    }
+}
+
+TEST_F(MainWindow, CaptionsFitTheirControls)
+{
+    const QList<QWidget*> widgets = window.client()->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (!label || label->text().isEmpty())
+            continue;
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    }
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+#include "platform/MusicPlayer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zifarion
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+
+constexpr qint64 kMusicSamples = 868119;
+
+QByteArray MusicFile()
+{
+    QFile file(QStringLiteral(ZIFARION_MUSIC_FILE));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// 16-bit mono PCM: SDL decodes it too, and it is short enough to loop many times in a test.
+QByteArray PcmWave(const std::vector<qint16>& samples, int rate)
+{
+    const auto dataBytes = static_cast<quint32>(samples.size() * 2);
+    QByteArray wave;
+    auto put32 = [&wave](quint32 value) {
+        const quint32 le = qToLittleEndian(value);
+        wave.append(reinterpret_cast<const char*>(&le), 4);
+    };
+    auto put16 = [&wave](quint16 value) {
+        const quint16 le = qToLittleEndian(value);
+        wave.append(reinterpret_cast<const char*>(&le), 2);
+    };
+    wave.append("RIFF");
+    put32(36 + dataBytes);
+    wave.append("WAVEfmt ");
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(rate);
+    put32(rate * 2);
+    put16(2);
+    put16(16);
+    wave.append("data");
+    put32(dataBytes);
+    for (const qint16 sample : samples)
+        put16(static_cast<quint16>(sample));
+    return wave;
+}
+
+bool WaitFor(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv()
+    {
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+class MusicPlayerTest : public ::testing::Test
+{
+protected:
+    // CTest sets it already; this covers running the binary by hand.
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+};
+
+TEST_F(MusicPlayerTest, MusicDecodesToTheLengthItsFactChunkGives)
+{
+    const QByteArray music = MusicFile();
+    ASSERT_FALSE(music.isEmpty()) << ZIFARION_MUSIC_FILE;
+    MusicPlayer player(music);
+    EXPECT_EQ(player.decodedSampleCount(), kMusicSamples);
+}
+
+TEST_F(MusicPlayerTest, PlayAdvancesStopHoldsAndPlayStartsOver)
+{
+    MusicPlayer player(MusicFile());
+    ASSERT_TRUE(player.play());
+    EXPECT_TRUE(player.isPlaying());
+    // The dummy device takes one buffer of the wave's 4096 samples every quarter second.
+    ASSERT_TRUE(WaitFor([&] { return player.position() >= 8192; }));
+
+    player.stop();
+    EXPECT_FALSE(player.isPlaying());
+    const qint64 stoppedAt = player.position();
+    std::this_thread::sleep_for(600ms);
+    EXPECT_EQ(player.position(), stoppedAt);
+    player.stop();
+    EXPECT_EQ(player.position(), stoppedAt);
+
+    ASSERT_TRUE(player.play());
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_LT(player.position(), stoppedAt);
+    ASSERT_TRUE(WaitFor([&] { return player.position() > 0; }));
+    // A play() while playing starts over as well.
+    ASSERT_TRUE(player.play());
+    EXPECT_LT(player.position(), stoppedAt);
+}
+
+TEST_F(MusicPlayerTest, LoopsWithoutGapFromTheFirstSample)
+{
+    // The disk driver writes what the device is given to a file, so the loop can be checked.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString output = dir.filePath(QStringLiteral("out.raw"));
+    const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    const ScopedEnv file("SDL_DISKAUDIOFILE", output.toLocal8Bit().constData());
+    const ScopedEnv delay("SDL_DISKAUDIODELAY", "10");
+
+    // No sample is zero, so the device's silence before play() and after stop() stands apart.
+    std::vector<qint16> ramp(1001);
+    for (std::size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = static_cast<qint16>(i * 61 % 30000 + 1);
+    {
+        MusicPlayer player(PcmWave(ramp, 8000));
+        ASSERT_EQ(player.decodedSampleCount(), static_cast<qint64>(ramp.size()));
+        ASSERT_TRUE(player.play());
+        ASSERT_TRUE(WaitFor([&] { return player.position() != 0; }));
+        EXPECT_LT(player.position(), static_cast<qint64>(ramp.size()));
+        player.stop();
+    }
+
+    QFile raw(output);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    std::vector<qint16> written(bytes.size() / 2);
+    for (std::size_t i = 0; i < written.size(); ++i)
+        written[i] = qFromLittleEndian<qint16>(bytes.constData() + 2 * i);
+
+    std::size_t i = 0;
+    while (i < written.size() && written[i] == 0)
+        ++i;
+    const std::size_t start = i;
+    for (; i < written.size() && written[i] != 0; ++i)
+        ASSERT_EQ(written[i], ramp[(i - start) % ramp.size()]) << "at output sample " << i;
+    EXPECT_GE(i - start, 2 * ramp.size()) << "the sound did not wrap twice";
+    for (; i < written.size(); ++i)
+        ASSERT_EQ(written[i], 0) << "sound after stop() at output sample " << i;
+}
+
+TEST_F(MusicPlayerTest, BytesThatAreNoWaveStaySilent)
+{
+    const QByteArray music = MusicFile();
+    const QByteArray cases[] = {
+        QByteArray(),
+        QByteArray("not a wave at all"),
+        music.left(40),
+        QByteArray(music).replace(8, 4, "AVI "),
+    };
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.left(16).toHex().toStdString());
+        MusicPlayer player(bytes);
+        EXPECT_EQ(player.decodedSampleCount(), 0);
+        EXPECT_FALSE(player.play());
+        EXPECT_FALSE(player.isPlaying());
+        EXPECT_EQ(player.position(), 0);
+        player.stop();
+    }
+}
+
+} // namespace
+} // namespace zifarion
