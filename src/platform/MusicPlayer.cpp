@@ -19,7 +19,6 @@ struct MusicPlayer::Private {
     int frameBytes = 0;
     std::size_t offset = 0;
 
-    bool decoded = false;
     bool audioStarted = false;
     bool audioFailed = false;
     SDL_AudioDeviceID device = 0;
@@ -85,6 +84,9 @@ bool MusicPlayer::Private::openDevice()
 {
     if (audioFailed)
         return false;
+    // SDL would otherwise take over SIGINT and SIGTERM and turn them into events nobody reads,
+    // so the program could no longer be interrupted or ended by the session.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         audioFailed = true;
         return false;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace zifarion
+{
+
+// One text of the interpretation library, named by its folder below the
+// library root ("" for the root, else ending in '/'), its stem and its key:
+// {"PlanV/Mental/", "Mentel", "1"} is PlanV/Mental/Mentel(1).txt.
+struct LibraryFile {
+    QString folder;
+    QString stem;
+    QString key;
+
+    QString relativePath() const { return folder + stem + u'(' + key + QStringLiteral(").txt"); }
+    bool operator==(const LibraryFile&) const = default;
+};
+
+} // namespace zifarion

@@ -1,0 +1,95 @@
+#include "PlaneTopics.h"
+
+#include "StrictInt.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace zifarion
+{
+
+namespace
+{
+struct PlaneFolder {
+    const char16_t* folder;
+    const char16_t* stem;
+};
+
+// The physical, mental, emotional and intuitive planes, then their total.
+constexpr PlaneFolder kPlaneFolders[] = {
+    {u"PlanV/Fuses/", u"Fuses"},     {u"PlanV/Mental/", u"Mentel"},   {u"PlanV/Emoc/", u"Emoc"},
+    {u"PlanV/Intuitc/", u"Intuitc"}, {u"PlanV/SumPlan/", u"SumPlan"},
+};
+
+// Each plane is tested for equality with one value per step, in this order.
+constexpr int kPlaneValueOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
+
+const QString kIntensityFolder = QStringLiteral("Tintetification/");
+const QString kIntensityStem = QStringLiteral("Tintification");
+const QString kSummaryFolder = QStringLiteral("Tintetification/ItogTintification/");
+const QString kSummaryStem = QStringLiteral("ItogTIntotification");
+
+const QString& PlaneField(const TopicInputs& inputs, std::size_t plane)
+{
+    return plane < inputs.planes.size() ? inputs.planes[plane] : inputs.planeTotal;
+}
+
+int CountOf(const TopicInputs& inputs, int digit)
+{
+    return StrToInt(inputs.digitCount[static_cast<std::size_t>(digit - 1)]);
+}
+
+void SelectPlaneTexts(const TopicInputs& inputs, TopicSink& sink)
+{
+    for (std::size_t plane = 0; plane < std::size(kPlaneFolders); ++plane) {
+        const PlaneFolder& place = kPlaneFolders[plane];
+        for (const int value : kPlaneValueOrder) {
+            if (StrToInt(PlaneField(inputs, plane)) == value)
+                sink.appendTextLines({QString::fromUtf16(place.folder),
+                                      QString::fromUtf16(place.stem), QString::number(value)});
+        }
+    }
+}
+
+// The bands of a digit's count: 3 or 4 its plain text, 5 or more its "-5"
+// text, 0 its "-0" text. Digit 1 takes "-0" for any count below 3 and digit 8
+// takes "-5" for a count of 2 as well.
+void SelectIntensityText(int digit, int count, TopicSink& sink)
+{
+    QString suffix;
+    if (count == 3 || count == 4)
+        suffix = QString();
+    else if (count > 4 || (digit == 8 && count == 2))
+        suffix = QStringLiteral("-5");
+    else if ((digit == 1 && count < 3) || count == 0)
+        suffix = QStringLiteral("-0");
+    else
+        return;
+    sink.appendTextLines({kIntensityFolder, kIntensityStem, QString::number(digit) + suffix});
+}
+
+void SelectGroupSummary(const TopicInputs& inputs, std::initializer_list<int> digits,
+                        const QString& key, TopicSink& sink)
+{
+    // All counts of the group are read before any is tested.
+    std::vector<int> counts;
+    for (const int digit : digits)
+        counts.push_back(CountOf(inputs, digit));
+    if (std::any_of(counts.begin(), counts.end(), [](int count) { return count > 4; }))
+        sink.appendTextLines({kSummaryFolder, kSummaryStem, key});
+}
+} // namespace
+
+void SelectPlaneAndIntensityTexts(const TopicInputs& inputs, TopicSink& sink)
+{
+    SelectPlaneTexts(inputs, sink);
+    for (int digit = 1; digit <= 9; ++digit)
+        SelectIntensityText(digit, CountOf(inputs, digit), sink);
+    SelectGroupSummary(inputs, {1, 8}, QStringLiteral("1-8"), sink);
+    SelectGroupSummary(inputs, {2, 3, 6}, QStringLiteral("2-3-6"), sink);
+    SelectGroupSummary(inputs, {5}, QStringLiteral("5"), sink);
+    SelectGroupSummary(inputs, {7, 9}, QStringLiteral("7-9"), sink);
+    SelectGroupSummary(inputs, {8}, QStringLiteral("8"), sink);
+}
+
+} // namespace zifarion
