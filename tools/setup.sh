@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-sil-andika fonts-liberation2
     xvfb xauth sox hunspell hunspell-ru python3
+    xdotool imagemagick
 )
 
 missing=()

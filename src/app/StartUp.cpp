@@ -1,18 +1,44 @@
 #include "StartUp.h"
 
 #include "forms/EmbeddedResources.h"
+#include "forms/FormFactory.h"
 #include "forms/Forms.h"
 #include "forms/LegacyLook.h"
 #include "forms/Unit1.h"
-#include "forms/Unit11.h"
-#include "forms/Unit12.h"
-#include "forms/Unit14.h"
 #include "platform/DesktopPlatform.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 
-namespace zifarion
+namespace zifarion {
+
+namespace {
+// Lets events run until the splash time is over: the picture stays painted
+// and the timer can go off. The loop sleeps until something happens.
+void WaitForSplash(TForm15& splash)
 {
+    QEventLoop wait;
+    QObject::connect(splash.Timer1, &QTimer::timeout, &wait, &QEventLoop::quit);
+    while (splash.timerEnabled())
+        wait.exec();
+}
+} // namespace
+
+std::unique_ptr<FormSet> StartUp(Forms& forms, Platform& platform,
+                                 std::chrono::milliseconds splashTime)
+{
+    auto splash = std::make_unique<TForm15>(forms, platform, splashTime);
+    splash->show();
+    splash->repaint();
+    WaitForSplash(*splash);
+
+    std::unique_ptr<FormSet> windows = CreateForms(forms, platform);
+    splash->hide();
+    splash.reset();
+    forms.Form1->show();
+    return windows;
+}
 
 int RunApplication(int argc, char* argv[])
 {
@@ -23,16 +49,7 @@ int RunApplication(int argc, char* argv[])
 
     DesktopPlatform platform;
     Forms forms;
-    TForm1 form1(forms, platform);
-    forms.Form1 = &form1;
-    TForm11 form11(forms, platform);
-    forms.Form11 = &form11;
-    TForm12 form12(forms, platform);
-    forms.Form12 = &form12;
-    TForm14 form14(forms, platform);
-    forms.Form14 = &form14;
-
-    form1.show();
+    const std::unique_ptr<FormSet> windows = StartUp(forms, platform);
     return QApplication::exec();
 }
 

@@ -1,9 +1,23 @@
 #pragma once
 
-namespace zifarion
-{
+#include "forms/Unit15.h"
+
+#include <chrono>
+#include <memory>
+
+namespace zifarion {
+
+class FormSet;
+class Platform;
+struct Forms;
 
 // The whole life of the program: the splash, the windows, the message loop.
 int RunApplication(int argc, char* argv[]);
+
+// Start-up up to the message loop: the splash stays for `splashTime` while
+// events go on, then the windows are made, the splash is freed and the main
+// window is shown. The windows returned live until the program ends.
+std::unique_ptr<FormSet> StartUp(Forms& forms, Platform& platform,
+                                 std::chrono::milliseconds splashTime = kSplashTime);
 
 } // namespace zifarion

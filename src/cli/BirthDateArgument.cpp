@@ -2,8 +2,7 @@
 
 #include <QRegularExpression>
 
-namespace zifarion::cli
-{
+namespace zifarion::cli {
 
 std::optional<QDate> ParseBirthDate(const QString& text)
 {

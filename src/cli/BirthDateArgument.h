@@ -5,8 +5,7 @@
 
 #include <optional>
 
-namespace zifarion::cli
-{
+namespace zifarion::cli {
 
 // A date given as DD.MM.YYYY that exists in the calendar; nothing otherwise.
 std::optional<QDate> ParseBirthDate(const QString& text);

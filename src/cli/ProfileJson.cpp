@@ -1,105 +1,152 @@
 #include "ProfileJson.h"
 
-namespace zifarion::cli
-{
+#include "core/BirthCycles.h"
+#include "core/SelectedFiles.h"
+#include "core/TopicInputs.h"
 
-namespace
-{
+namespace zifarion::cli {
+
+namespace {
 // Written by hand rather than through QJsonDocument: the batch mode writes a
 // million of these, and the keys keep the order in which they are listed.
-void AppendString(QByteArray& json, const QString& text)
-{
-    json += '"';
-    for (const QChar character : text) {
-        const char16_t c = character.unicode();
-        switch (c) {
-        case u'"':
-            json += "\\\"";
-            break;
-        case u'\\':
-            json += "\\\\";
-            break;
-        case u'\n':
-            json += "\\n";
-            break;
-        case u'\r':
-            json += "\\r";
-            break;
-        case u'\t':
-            json += "\\t";
-            break;
-        default:
-            if (c < 0x20)
-                json += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0')).toLatin1();
-            else
-                json += QString(QChar(c)).toUtf8();
-        }
+class JsonObject {
+public:
+    JsonObject& key(const char* name)
+    {
+        m_json += m_json.size() > 1 ? ",\"" : "\"";
+        m_json += name;
+        m_json += "\":";
+        return *this;
     }
-    json += '"';
-}
+    JsonObject& number(const char* name, std::optional<int> value)
+    {
+        key(name).m_json += value ? QByteArray::number(*value) : QByteArrayLiteral("null");
+        return *this;
+    }
+    template <typename Numbers> JsonObject& numbers(const char* name, const Numbers& values)
+    {
+        key(name).m_json += '[';
+        for (std::size_t i = 0; i < std::size(values); ++i) {
+            if (i > 0)
+                m_json += ',';
+            m_json += QByteArray::number(values[i]);
+        }
+        m_json += ']';
+        return *this;
+    }
+    JsonObject& string(const char* name, const QString& text)
+    {
+        key(name);
+        AppendString(text);
+        return *this;
+    }
+    JsonObject& strings(const char* name, const QStringList& texts)
+    {
+        key(name).m_json += '[';
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            if (i > 0)
+                m_json += ',';
+            AppendString(texts[i]);
+        }
+        m_json += ']';
+        return *this;
+    }
+    JsonObject& object(const char* name, const QByteArray& json)
+    {
+        key(name).m_json += json;
+        return *this;
+    }
+    JsonObject& null(const char* name)
+    {
+        key(name).m_json += "null";
+        return *this;
+    }
+    QByteArray finish() { return m_json + '}'; }
 
-void AppendKey(QByteArray& json, const char* key)
-{
-    if (json.size() > 1)
-        json += ',';
-    json += '"';
-    json += key;
-    json += "\":";
-}
+private:
+    void AppendString(const QString& text)
+    {
+        m_json += '"';
+        for (const QChar character : text) {
+            const char16_t c = character.unicode();
+            if (c == u'"' || c == u'\\') {
+                m_json += '\\';
+                m_json += static_cast<char>(c);
+            } else if (c < 0x20) {
+                m_json += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0')).toLatin1();
+            } else if (c < 0x80) {
+                m_json += static_cast<char>(c);
+            } else {
+                m_json += QString(character).toUtf8();
+            }
+        }
+        m_json += '"';
+    }
 
-void AppendNumber(QByteArray& json, const char* key, const std::optional<int>& value)
+    QByteArray m_json = "{";
+};
+
+QByteArray CyclesJson(JsonObject& json, const TopicInputs& inputs, const QString& todayText)
 {
-    AppendKey(json, key);
-    json += value ? QByteArray::number(*value) : QByteArrayLiteral("null");
+    const Challenges challenges = ComputeChallenges(inputs.birthDate);
+    const LifeStageNumbers stages = ComputeLifeStageNumbers(inputs.birthDate);
+    const LifeStageAges ages = ComputeLifeStageAges(inputs.birthForce);
+    const PersonalNumbers personal = ComputePersonalNumbers(inputs.birthDate, todayText);
+    QStringList files;
+    for (const LibraryFile& file : SelectedFiles(inputs, todayText))
+        files << file.relativePath();
+
+    json.object("challenges", JsonObject()
+                                  .number("dayValue", challenges.day)
+                                  .number("monthValue", challenges.month)
+                                  .number("yearValue", challenges.year)
+                                  .numbers("values", challenges.values)
+                                  .finish());
+    const int stageValues[] = {stages.day, stages.month, stages.year};
+    json.object("lifeStages", JsonObject()
+                                  .numbers("values", stageValues)
+                                  .numbers("stageNumbers", stages.stages)
+                                  .numbers("ages", ages.boundaries)
+                                  .finish());
+    json.object("personal", JsonObject()
+                                .number("year", personal.year)
+                                .number("month", personal.month)
+                                .number("day", personal.day)
+                                .finish());
+    return json.strings("files", files).finish();
 }
 } // namespace
 
-QByteArray ProfileJson(const QString& name, const QString& dateText,
+QByteArray ProfileJson(const QString& name, const QString& dateText, const QString& todayText,
                        const std::optional<NumberProfile>& profile)
 {
-    const auto field = [&profile](auto member) -> std::optional<int> {
-        return profile ? std::optional<int>((*profile).*member) : std::nullopt;
-    };
-    QByteArray json = "{";
-    AppendKey(json, "name");
-    AppendString(json, name);
-    AppendKey(json, "birthDate");
-    AppendString(json, dateText);
-    AppendNumber(json, "destiny", field(&NumberProfile::destiny));
-    AppendNumber(json, "birthForce", field(&NumberProfile::birthForce));
-    AppendNumber(json, "heart", field(&NumberProfile::heart));
-    AppendNumber(json, "appearance", field(&NumberProfile::appearance));
-    AppendNumber(json, "reality", field(&NumberProfile::reality));
-    AppendKey(json, "digitCount");
-    if (profile) {
-        json += '[';
-        for (std::size_t i = 0; i < profile->digitCount.size(); ++i) {
-            if (i > 0)
-                json += ',';
-            json += QByteArray::number(profile->digitCount[i]);
-        }
-        json += ']';
-    } else {
-        json += "null";
+    JsonObject json;
+    json.string("name", name).string("birthDate", dateText);
+    if (!profile) {
+        for (const char* key :
+             {"destiny", "birthForce", "heart", "appearance", "reality", "digitCount",
+              "physicalPlane", "mentalPlane", "emotionalPlane", "intuitivePlane", "planeTotal",
+              "challenges", "lifeStages", "personal"})
+            json.null(key);
+        return json.strings("files", {}).finish();
     }
-    const char* planeKeys[] = {"physicalPlane", "mentalPlane", "emotionalPlane", "intuitivePlane"};
-    for (std::size_t i = 0; i < std::size(planeKeys); ++i)
-        AppendNumber(json, planeKeys[i],
-                     profile ? std::optional<int>(profile->planes[i]) : std::nullopt);
-    AppendNumber(json, "planeTotal", field(&NumberProfile::planeTotal));
-    json += '}';
-    return json;
+    json.number("destiny", profile->destiny)
+        .number("birthForce", profile->birthForce)
+        .number("heart", profile->heart)
+        .number("appearance", profile->appearance)
+        .number("reality", profile->reality)
+        .numbers("digitCount", profile->digitCount)
+        .number("physicalPlane", profile->planes[0])
+        .number("mentalPlane", profile->planes[1])
+        .number("emotionalPlane", profile->planes[2])
+        .number("intuitivePlane", profile->planes[3])
+        .number("planeTotal", profile->planeTotal);
+    return CyclesJson(json, InputsFor(name, dateText, profile), todayText);
 }
 
 QByteArray LineErrorJson(qint64 line, const QString& error)
 {
-    QByteArray json = "{";
-    AppendKey(json, "line");
-    json += QByteArray::number(line);
-    AppendKey(json, "error");
-    AppendString(json, error);
-    json += '}';
-    return json;
+    return JsonObject().number("line", static_cast<int>(line)).string("error", error).finish();
 }
 
 } // namespace zifarion::cli

@@ -7,12 +7,13 @@
 
 #include <optional>
 
-namespace zifarion::cli
-{
+namespace zifarion::cli {
 
-// One calculation as a single-line JSON object; the numbers are null when
-// there is no profile (an empty name), as the main window then shows none.
-QByteArray ProfileJson(const QString& name, const QString& dateText,
+// One calculation as a single-line JSON object: the main window's numbers,
+// the birth-date cycles of the topic windows for `todayText`, and the library
+// files the calculation reads. Without a profile (an empty name) the numbers
+// are null and no file is read, as the main window then shows nothing.
+QByteArray ProfileJson(const QString& name, const QString& dateText, const QString& todayText,
                        const std::optional<NumberProfile>& profile);
 
 // {"line": N, "error": "..."} for a batch line that could not be calculated.

@@ -4,38 +4,55 @@
 #include "ProfileJson.h"
 
 #include "core/DateText.h"
+#include "core/Error.h"
 #include "core/NumberProfile.h"
+#include "core/TopicInputs.h"
+#include "textlib/Report.h"
+#include "textlib/SavedReport.h"
+#include "textlib/TextLibrary.h"
 
 #include <QCommandLineParser>
 #include <QFile>
 
-namespace zifarion::cli
-{
+namespace zifarion::cli {
 
-namespace
-{
+namespace {
 const QString kHelpText = QStringLiteral(
-    "Usage: zifarion-report --name NAME --date DD.MM.YYYY --format json\n"
-    "       zifarion-report --batch FILE --format json\n"
+    "Usage: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]\n"
+    "                       [--library DIR] [--out FILE]\n"
+    "       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]\n"
+    "       zifarion-report --batch FILE --format json [--today DD.MM.YYYY]\n"
     "\n"
-    "Computes the numbers that Zifarion's main window shows for a first name and a\n"
-    "birth date.\n"
+    "Computes what Zifarion computes for a first name and a birth date. Without\n"
+    "--format it prints the interpretation report exactly as the report window\n"
+    "assembles it (UTF-8; its CR LF line breaks kept).\n"
     "\n"
     "Options:\n"
     "  --name NAME        the first name, at most 12 characters; turned to upper case\n"
     "                     as the program's name field does\n"
     "  --date DD.MM.YYYY  the birth date, a real calendar date\n"
-    "  --format json      print one JSON object: name, birthDate, destiny, birthForce,\n"
-    "                     heart, appearance, reality, digitCount (9 counts of the\n"
-    "                     digits 1..9), physicalPlane, mentalPlane, emotionalPlane,\n"
-    "                     intuitivePlane, planeTotal; the numbers are null for an\n"
-    "                     empty name\n"
-    "  --batch FILE       read lines NAME;DD.MM.YYYY from FILE (- for standard input)\n"
-    "                     and print one JSON object per line, in order; a bad line\n"
-    "                     prints {\"line\": N, \"error\": \"...\"} and the rest goes on\n"
+    "  --today DD.MM.YYYY the date the personal numbers are computed for\n"
+    "                     (default: today)\n"
+    "  --library DIR      the folder that holds the text library (the folder called\n"
+    "                     Interpritation); default: ../Zifarion/Interpritation/ from\n"
+    "                     the working directory, else the installed copy\n"
+    "  --out FILE         write the report to FILE as the report window saves it\n"
+    "                     (Windows-1251, CR LF) instead of printing it\n"
+    "  --format json      print one JSON object instead of the report: name,\n"
+    "                     birthDate, destiny, birthForce, heart, appearance, reality,\n"
+    "                     digitCount (counts of the digits 1..9), physicalPlane,\n"
+    "                     mentalPlane, emotionalPlane, intuitivePlane, planeTotal,\n"
+    "                     challenges, lifeStages, personal and files (the library\n"
+    "                     texts the calculation reads); numbers are null for an empty\n"
+    "                     name\n"
+    "  --batch FILE       with --format json: read lines NAME;DD.MM.YYYY from FILE\n"
+    "                     (- for standard input) and print one JSON object per line,\n"
+    "                     in order; a bad line prints {\"line\": N, \"error\": \"...\"}\n"
+    "                     and the rest goes on\n"
     "  -h, --help         show this help\n"
     "\n"
-    "Exit status: 0 on success, 1 if a batch line failed, 2 on bad input.\n");
+    "Exit status: 0 on success; 1 if a batch line failed or the report could not\n"
+    "be made (the reason goes to standard error); 2 on bad input.\n");
 
 struct Streams {
     std::FILE* out;
@@ -82,13 +99,35 @@ Request MakeRequest(const QString& nameArgument, const QString& dateArgument)
     return request;
 }
 
-QByteArray RequestJson(const Request& request)
+QByteArray RequestJson(const Request& request, const QString& todayText)
 {
-    return ProfileJson(request.name, request.dateText,
+    return ProfileJson(request.name, request.dateText, todayText,
                        CalculateNumberProfile(request.name, request.dateText));
 }
 
-int RunBatch(const QString& source, const Streams& streams)
+// The report the windows make for the request, printed or saved.
+int RunReport(const Request& request, const QString& todayText, const TextLibrary& library,
+              const std::optional<QString>& outFile, const Streams& streams)
+{
+    try {
+        const std::optional<NumberProfile> profile =
+            CalculateNumberProfile(request.name, request.dateText);
+        if (!profile)
+            throw Error(QStringLiteral("Введите имя!"));
+        const QString report =
+            ComposeReport(InputsFor(request.name, request.dateText, profile), todayText, library);
+        if (outFile)
+            SaveReportFile(*outFile, report);
+        else
+            Write(streams.out, report.toUtf8());
+        return kExitOk;
+    } catch (const Error& error) {
+        Write(streams.err, ErrorBoxText(error.message()).toUtf8() + '\n');
+        return kExitLineFailed;
+    }
+}
+
+int RunBatch(const QString& source, const QString& todayText, const Streams& streams)
 {
     QFile input;
     const bool opened = source == QStringLiteral("-")
@@ -116,7 +155,7 @@ int RunBatch(const QString& source, const Streams& streams)
         else
             request = MakeRequest(text.left(separator), text.mid(separator + 1));
         if (request.error.isEmpty()) {
-            output += RequestJson(request);
+            output += RequestJson(request, todayText);
         } else {
             anyFailed = true;
             output += LineErrorJson(lineNumber, request.error);
@@ -136,14 +175,19 @@ int RunReportCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
 {
     const Streams streams{out, err, in};
     QCommandLineParser parser;
-    const QCommandLineOption nameOption(QStringLiteral("name"), QString(), QStringLiteral("NAME"));
-    const QCommandLineOption dateOption(QStringLiteral("date"), QString(), QStringLiteral("DATE"));
-    const QCommandLineOption formatOption(QStringLiteral("format"), QString(),
-                                          QStringLiteral("FORMAT"));
-    const QCommandLineOption batchOption(QStringLiteral("batch"), QString(),
-                                         QStringLiteral("FILE"));
+    const auto valueOption = [](const char* name) {
+        return QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("VALUE"));
+    };
+    const QCommandLineOption nameOption = valueOption("name");
+    const QCommandLineOption dateOption = valueOption("date");
+    const QCommandLineOption todayOption = valueOption("today");
+    const QCommandLineOption libraryOption = valueOption("library");
+    const QCommandLineOption outOption = valueOption("out");
+    const QCommandLineOption formatOption = valueOption("format");
+    const QCommandLineOption batchOption = valueOption("batch");
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, QString());
-    parser.addOptions({nameOption, dateOption, formatOption, batchOption, helpOption});
+    parser.addOptions({nameOption, dateOption, todayOption, libraryOption, outOption, formatOption,
+                       batchOption, helpOption});
     if (!parser.parse(arguments))
         return BadInput(streams, parser.errorText() + QStringLiteral(" (see --help)"));
     if (parser.isSet(helpOption)) {
@@ -153,21 +197,41 @@ int RunReportCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
     if (!parser.positionalArguments().isEmpty())
         return BadInput(streams, QStringLiteral("unexpected argument \"%1\" (see --help)")
                                      .arg(parser.positionalArguments().constFirst()));
-    if (parser.value(formatOption) != QStringLiteral("json"))
-        return BadInput(streams, QStringLiteral("--format json is required (see --help)"));
+
+    QDate today = QDate::currentDate();
+    if (parser.isSet(todayOption)) {
+        const std::optional<QDate> given = ParseBirthDate(parser.value(todayOption));
+        if (!given)
+            return BadInput(streams, QStringLiteral("--today \"%1\" is not a date of the form "
+                                                    "DD.MM.YYYY")
+                                         .arg(parser.value(todayOption)));
+        today = *given;
+    }
+    const QString todayText = DateText(today);
+    const bool json = parser.isSet(formatOption);
+    if (json && parser.value(formatOption) != QStringLiteral("json"))
+        return BadInput(streams, QStringLiteral("the only --format is json (see --help)"));
 
     if (parser.isSet(batchOption)) {
-        if (parser.isSet(nameOption) || parser.isSet(dateOption))
-            return BadInput(streams, QStringLiteral("--batch takes no --name or --date"));
-        return RunBatch(parser.value(batchOption), streams);
+        if (!json || parser.isSet(nameOption) || parser.isSet(dateOption))
+            return BadInput(
+                streams, QStringLiteral("--batch goes with --format json and no --name or --date"));
+        return RunBatch(parser.value(batchOption), todayText, streams);
     }
     if (!parser.isSet(nameOption) || !parser.isSet(dateOption))
         return BadInput(streams, QStringLiteral("--name and --date are required (see --help)"));
     const Request request = MakeRequest(parser.value(nameOption), parser.value(dateOption));
     if (!request.error.isEmpty())
         return BadInput(streams, request.error);
-    Write(streams.out, RequestJson(request) + '\n');
-    return kExitOk;
+    if (json) {
+        Write(streams.out, RequestJson(request, todayText) + '\n');
+        return kExitOk;
+    }
+    const TextLibrary library =
+        parser.isSet(libraryOption) ? TextLibrary(parser.value(libraryOption)) : TextLibrary();
+    const std::optional<QString> outFile =
+        parser.isSet(outOption) ? std::optional<QString>(parser.value(outOption)) : std::nullopt;
+    return RunReport(request, todayText, library, outFile, streams);
 }
 
 } // namespace zifarion::cli

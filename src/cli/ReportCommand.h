@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-namespace zifarion::cli
-{
+namespace zifarion::cli {
 
 // Exit statuses of zifarion-report.
 inline constexpr int kExitOk = 0;

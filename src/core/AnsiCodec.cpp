@@ -3,11 +3,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace zifarion
-{
+namespace zifarion {
 
-namespace
-{
+namespace {
 constexpr char kSubstitute = 0x1a;
 constexpr char kReplacement = '?';
 constexpr const char* kCodePage = "windows-1251";

@@ -5,8 +5,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace zifarion
-{
+namespace zifarion {
 
 // The program's single-byte code page is Windows-1251, as on the Russian
 // systems its text library was written for.

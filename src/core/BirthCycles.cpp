@@ -7,11 +7,9 @@
 
 #include <cstdlib>
 
-namespace zifarion
-{
+namespace zifarion {
 
-namespace
-{
+namespace {
 // A separator line that holds one carriage return: it is part of the report
 // text as it stands, not an empty line.
 const QString kCarriageReturnLine = QStringLiteral("\r");

@@ -6,8 +6,7 @@
 
 #include <array>
 
-namespace zifarion
-{
+namespace zifarion {
 
 inline const QString kChallengesCaption = QStringLiteral("Скрытый вызов...");
 inline const QString kLifeStagesCaption = QStringLiteral("Жизненные этапы...");

@@ -4,8 +4,7 @@
 
 #include <array>
 
-namespace zifarion
-{
+namespace zifarion {
 
 const CoreNumberTopic& TopicOf(CoreNumber number)
 {

@@ -4,8 +4,7 @@
 
 #include <QString>
 
-namespace zifarion
-{
+namespace zifarion {
 
 // The five numbers whose meaning is one whole text each, in report order.
 enum class CoreNumber { Destiny, BirthForce, Heart, Appearance, Reality };

@@ -2,11 +2,9 @@
 
 #include "StrictInt.h"
 
-namespace zifarion
-{
+namespace zifarion {
 
-namespace
-{
+namespace {
 constexpr int kDayPositions[] = {1, 2};
 constexpr int kMonthPositions[] = {4, 5};
 constexpr int kYearPositions[] = {7, 8, 9, 10};

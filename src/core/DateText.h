@@ -3,8 +3,7 @@
 #include <QDate>
 #include <QString>
 
-namespace zifarion
-{
+namespace zifarion {
 
 // A date as the program writes it: dd.MM.yyyy with a zero-padded four-digit
 // year, so the digits always stand at the same places.

@@ -1,10 +1,8 @@
 #include "LetterTables.h"
 
-namespace zifarion
-{
+namespace zifarion {
 
-namespace
-{
+namespace {
 constexpr LetterCode kCapitalA = 192;  // А
 constexpr LetterCode kCapitalYa = 223; // Я
 constexpr LetterCode kCapitalYo = 168; // Ё

@@ -1,7 +1,6 @@
 #pragma once
 
-namespace zifarion
-{
+namespace zifarion {
 
 // A letter code is the Windows-1251 byte of one character of the name. The
 // tables know the 33 Cyrillic capitals; every other code is worth 0.

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-namespace zifarion
-{
+namespace zifarion {
 
 // One text of the interpretation library, named by its folder below the
 // library root ("" for the root, else ending in '/'), its stem and its key:

@@ -7,11 +7,9 @@
 
 #include <numeric>
 
-namespace zifarion
-{
+namespace zifarion {
 
-namespace
-{
+namespace {
 using LetterTable = int (*)(LetterCode);
 using LetterRow = std::array<int, kMaxNameLength>;
 

@@ -6,8 +6,7 @@
 #include <array>
 #include <optional>
 
-namespace zifarion
-{
+namespace zifarion {
 
 // The main window takes at most this many characters of a name; no row of
 // letter values is longer, whatever text arrives.

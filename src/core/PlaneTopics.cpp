@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <initializer_list>
 
-namespace zifarion
-{
+namespace zifarion {
 
-namespace
-{
+namespace {
 struct PlaneFolder {
     const char16_t* folder;
     const char16_t* stem;

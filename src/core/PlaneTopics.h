@@ -3,8 +3,7 @@
 #include "TopicInputs.h"
 #include "TopicSink.h"
 
-namespace zifarion
-{
+namespace zifarion {
 
 inline const QString kPlanesCaption = QStringLiteral("Планы и выражения...");
 

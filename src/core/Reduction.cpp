@@ -4,8 +4,7 @@
 
 #include <QString>
 
-namespace zifarion
-{
+namespace zifarion {
 
 int SumFirstTwoDigits(int x)
 {

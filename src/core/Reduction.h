@@ -1,7 +1,6 @@
 #pragma once
 
-namespace zifarion
-{
+namespace zifarion {
 
 // Adds the first two decimal digits of x and ignores the rest (100..108 give
 // 1). A one-digit x has no second digit and throws ConversionError.

@@ -2,13 +2,10 @@
 
 #include "Topics.h"
 
-namespace zifarion
-{
+namespace zifarion {
 
-namespace
-{
-class RecordingSink final : public TopicSink
-{
+namespace {
+class RecordingSink final : public TopicSink {
 public:
     explicit RecordingSink(QList<LibraryFile>& files) : m_files(files) {}
     void loadWholeText(const LibraryFile& file) override { m_files << file; }

@@ -5,8 +5,7 @@
 
 #include <QList>
 
-namespace zifarion
-{
+namespace zifarion {
 
 // The library texts that one calculation opens, in the order the topic
 // windows read them, found by running their selections without reading.

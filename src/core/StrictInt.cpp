@@ -4,8 +4,7 @@
 
 #include <limits>
 
-namespace zifarion
-{
+namespace zifarion {
 
 int StrToInt(const QString& text)
 {

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-namespace zifarion
-{
+namespace zifarion {
 
 // Numbers travel between the windows as decimal text. This reads such text
 // back: an optional sign and decimal digits only, within 32 bits; anything

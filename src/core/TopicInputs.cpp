@@ -1,7 +1,6 @@
 #include "TopicInputs.h"
 
-namespace zifarion
-{
+namespace zifarion {
 
 TopicInputs InputsFor(const QString& name, const QString& dateText,
                       const std::optional<NumberProfile>& profile)

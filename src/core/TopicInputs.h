@@ -7,8 +7,7 @@
 #include <array>
 #include <optional>
 
-namespace zifarion
-{
+namespace zifarion {
 
 // What a topic window reads from the main window: each number as the decimal
 // text its field shows (empty when the field is empty), the name, and the

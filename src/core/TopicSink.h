@@ -4,13 +4,11 @@
 
 #include <QString>
 
-namespace zifarion
-{
+namespace zifarion {
 
 // Where a topic's selection goes, step by step: the windows read each chosen
 // text into a memo as it comes, other callers may only record the choices.
-class TopicSink
-{
+class TopicSink {
 public:
     virtual ~TopicSink() = default;
 

@@ -3,11 +3,9 @@
 #include "CoreNumberTopics.h"
 #include "PlaneTopics.h"
 
-namespace zifarion
-{
+namespace zifarion {
 
-namespace
-{
+namespace {
 CoreNumber CoreNumberOf(Topic topic)
 {
     return static_cast<CoreNumber>(static_cast<int>(topic) - static_cast<int>(Topic::Destiny));

@@ -6,8 +6,7 @@
 
 #include <array>
 
-namespace zifarion
-{
+namespace zifarion {
 
 // The nine topics of a report, each filled by one topic window.
 enum class Topic {
@@ -33,8 +32,7 @@ bool ReplacesItsText(Topic topic);
 
 // Told each group of numbers a topic computes, as soon as it has them, so a
 // window can show them even when a later step fails.
-class TopicNumbersObserver
-{
+class TopicNumbersObserver {
 public:
     virtual ~TopicNumbersObserver() = default;
     virtual void challenges(const Challenges&) {}

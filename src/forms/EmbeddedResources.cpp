@@ -8,8 +8,7 @@ static void InitZifarionResources()
     Q_INIT_RESOURCE(zifarion);
 }
 
-namespace zifarion
-{
+namespace zifarion {
 
 void LoadEmbeddedResources()
 {

@@ -1,7 +1,6 @@
 #pragma once
 
-namespace zifarion
-{
+namespace zifarion {
 
 // Registers the music, splash and pictures built into the program. The forms
 // are a static library, so this must run before any window is made.

@@ -3,15 +3,7 @@
 #include "core/Error.h"
 #include "platform/Platform.h"
 
-namespace zifarion
-{
-
-QString ErrorBoxText(const QString& message)
-{
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
-}
+namespace zifarion {
 
 void RunGuarded(Platform& platform, QWidget* parent, const std::function<void()>& handler)
 {

@@ -6,14 +6,9 @@
 
 class QWidget;
 
-namespace zifarion
-{
+namespace zifarion {
 
 class Platform;
-
-// The text of an error box: the message with a period added unless its last
-// character already sorts at or below the period (".", ")", "!" and the like).
-QString ErrorBoxText(const QString& message);
 
 // Runs one event handler. An exception it throws ends the handler, is shown
 // in an error box, and goes no further: the program carries on.

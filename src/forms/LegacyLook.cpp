@@ -2,8 +2,7 @@
 
 #include <QWidget>
 
-namespace zifarion
-{
+namespace zifarion {
 
 QFont LegacyFont(const QString& family, int pixelHeight, bool bold)
 {

@@ -6,12 +6,10 @@
 
 class QWidget;
 
-namespace zifarion
-{
+namespace zifarion {
 
 // The classic Windows system colours that the windows are painted in.
-namespace SystemColor
-{
+namespace SystemColor {
 inline const QColor GradientInactiveCaption{215, 228, 242};
 inline const QColor ScrollBar{200, 200, 200};
 inline const QColor BtnFace{240, 240, 240};

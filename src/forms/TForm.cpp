@@ -7,8 +7,7 @@
 #include <QLayout>
 #include <QScreen>
 
-namespace zifarion
-{
+namespace zifarion {
 
 TForm::TForm(Forms& forms, Platform& platform, QWidget* parent)
     : QMainWindow(parent), m_forms(forms), m_platform(platform), m_client(new QWidget(this))

@@ -4,8 +4,7 @@
 
 #include <functional>
 
-namespace zifarion
-{
+namespace zifarion {
 
 class Platform;
 struct Forms;
@@ -13,8 +12,7 @@ struct Forms;
 // The base of every window: a fixed client area painted in the classic
 // colours, a way to every other window, and the platform. Every event
 // handler runs through guard(), so an error is shown and goes no further.
-class TForm : public QMainWindow
-{
+class TForm : public QMainWindow {
     Q_OBJECT
 public:
     TForm(Forms& forms, Platform& platform, QWidget* parent = nullptr);
@@ -25,12 +23,12 @@ public:
     // Runs `handler` guarded; for wiring a control's signal to a handler.
     void guard(const std::function<void()>& handler);
 
-protected:
-    void setFixedClientSize(int width, int height);
-    void setBackground(const QColor& color);
     // Centres the window on the screen, or on `owner` when given.
     void centre(const QWidget* owner = nullptr);
 
+protected:
+    void setFixedClientSize(int width, int height);
+    void setBackground(const QColor& color);
     // Called on every activation of the window, guarded.
     virtual void activated() {}
     bool event(QEvent* event) override;

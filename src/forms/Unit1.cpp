@@ -3,9 +3,19 @@
 #include "Forms.h"
 #include "LegacyLook.h"
 #include "TsLabelFX.h"
+#include "Unit10.h"
 #include "Unit11.h"
 #include "Unit12.h"
+#include "Unit13.h"
 #include "Unit14.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
+#include "Unit9.h"
 #include "UpperCaseValidator.h"
 
 #include "core/DateText.h"
@@ -13,18 +23,18 @@
 #include "platform/Platform.h"
 
 #include <QDateEdit>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 
-namespace zifarion
-{
+namespace zifarion {
 
-namespace
-{
+namespace {
 constexpr int kNameMaxLength = 12;
+constexpr int kCountSpacing = 12;
 
 QFont CaptionFont()
 {
@@ -105,12 +115,16 @@ void TForm1::setupDigitCounts()
 
     auto* heads = Place(new QLabel(QStringLiteral("1 2 3 4 5 6 7 8 9"), client()),
                         QStringLiteral("Label9"), {8, 160, 105, 16});
-    heads->setFont(LegacyFont(kMsSansSerif, 13, true));
+    // One digit every 12 pixels, so that each stands over its count.
+    QFont headFont = LegacyFont(kMsSansSerif, 13, true);
+    const qreal pairWidth = QFontMetricsF(headFont).horizontalAdvance(QStringLiteral("1 "));
+    headFont.setLetterSpacing(QFont::AbsoluteSpacing, (kCountSpacing - pairWidth) / 2);
+    heads->setFont(headFont);
     FitCaption(heads);
 
     for (int digit = 1; digit <= 9; ++digit) {
         QLabel* label = AddLabel(client(), QStringLiteral("Label%1").arg(9 + digit), QString(),
-                                 {8 + 12 * (digit - 1), 180});
+                                 {8 + kCountSpacing * (digit - 1), 180});
         label->setAccessibleName(QStringLiteral("%1 %2").arg(caption->text()).arg(digit));
         digitCountLabels[static_cast<std::size_t>(digit - 1)] = label;
     }
@@ -288,6 +302,7 @@ void TForm1::Button1Click(QObject*)
         return;
     showProfile(*profile);
     fillTopicWindows();
+    showReport();
 }
 
 TopicInputs TForm1::topicInputs() const
@@ -319,7 +334,8 @@ void TForm1::showProfile(const NumberProfile& profile)
 {
     const auto show = [](auto* control, int number) {
         control->setText(QString::number(number));
-        FitCaption(control);
+        if constexpr (std::is_same_v<decltype(control), QLabel*>)
+            FitCaption(control);
     };
     show(Edit2, profile.destiny);
     show(Edit4, profile.heart);
@@ -334,9 +350,37 @@ void TForm1::showProfile(const NumberProfile& profile)
     show(Label28, profile.planeTotal);
 }
 
-void TForm1::emptyTopicMemos() {}
+std::array<TopicWindow*, 9> TForm1::topicWindows() const
+{
+    return {m_forms.Form2, m_forms.Form3, m_forms.Form4, m_forms.Form5, m_forms.Form6,
+            m_forms.Form7, m_forms.Form8, m_forms.Form9, m_forms.Form10};
+}
 
-void TForm1::fillTopicWindows() {}
+void TForm1::emptyTopicMemos()
+{
+    for (TopicWindow* window : topicWindows())
+        window->memoText().clear();
+    m_forms.Form13->memoText().clear();
+}
+
+void TForm1::fillTopicWindows()
+{
+    for (TopicWindow* window : topicWindows())
+        window->FormActivate(this);
+}
+
+// A hidden report window comes up active and assembles the report at once; a
+// visible one waits until the user next activates it.
+void TForm1::showReport()
+{
+    TForm13* report = m_forms.Form13;
+    if (report->isVisible())
+        return;
+    report->centre(this);
+    report->show();
+    report->activateWindow();
+    report->FormActivate(this);
+}
 
 void TForm1::showWindow(QWidget* window)
 {

@@ -13,16 +13,15 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
-namespace zifarion
-{
+namespace zifarion {
 
+class TopicWindow;
 class TsLabelFX;
 
 // The main window: the name and the birth date go in, "Расчёт" computes the
 // numbers into the fields below and hands them to the topic windows, whose
 // texts the report window then joins.
-class TForm1 : public TForm
-{
+class TForm1 : public TForm {
     Q_OBJECT
 public:
     TForm1(Forms& forms, Platform& platform);
@@ -74,6 +73,8 @@ private:
     void emptyTopicMemos();
     void showProfile(const struct NumberProfile& profile);
     void fillTopicWindows();
+    void showReport();
+    std::array<TopicWindow*, 9> topicWindows() const;
     void showWindow(QWidget* window);
 
     QGroupBox* GroupBox1 = nullptr;

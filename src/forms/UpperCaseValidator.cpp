@@ -1,7 +1,6 @@
 #include "UpperCaseValidator.h"
 
-namespace zifarion
-{
+namespace zifarion {
 
 QValidator::State UpperCaseValidator::validate(QString& input, int&) const
 {

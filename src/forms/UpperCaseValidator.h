@@ -2,12 +2,10 @@
 
 #include <QValidator>
 
-namespace zifarion
-{
+namespace zifarion {
 
 // Turns whatever is typed or pasted into upper case as it arrives.
-class UpperCaseValidator : public QValidator
-{
+class UpperCaseValidator : public QValidator {
     Q_OBJECT
 public:
     using QValidator::QValidator;

@@ -4,11 +4,9 @@
 #include <QFontDialog>
 #include <QMessageBox>
 
-namespace zifarion
-{
+namespace zifarion {
 
-namespace
-{
+namespace {
 QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                 QMessageBox::StandardButtons buttons)
 {

@@ -4,13 +4,11 @@
 
 #include <memory>
 
-namespace zifarion
-{
+namespace zifarion {
 
 // The platform of a real desktop session: Qt's dialogs and the system's own
 // services. The keyboard layout and the music have one source per system.
-class DesktopPlatform final : public Platform
-{
+class DesktopPlatform final : public Platform {
 public:
     DesktopPlatform();
     ~DesktopPlatform() override;

@@ -8,11 +8,9 @@
 #include <QFile>
 #include <QUrl>
 
-namespace zifarion
-{
+namespace zifarion {
 
-namespace
-{
+namespace {
 QByteArray EmbeddedMusic()
 {
     QFile wave(QStringLiteral(":/music/WAVE_0.wav"));

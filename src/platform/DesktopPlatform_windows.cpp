@@ -6,8 +6,7 @@
 #include <shellapi.h>
 #include <windows.h>
 
-namespace zifarion
-{
+namespace zifarion {
 
 struct DesktopPlatform::System {
     // PlaySoundW plays from memory that must outlive the sound.

@@ -1,10 +1,8 @@
 #include "FakePlatform.h"
 
-namespace zifarion
-{
+namespace zifarion {
 
-namespace
-{
+namespace {
 template <typename T> T TakeFront(std::deque<T>& queue)
 {
     T value{};

@@ -6,13 +6,11 @@
 
 #include <deque>
 
-namespace zifarion
-{
+namespace zifarion {
 
 // A platform for tests: it records every call as a line of text and answers
 // dialogs from queues that the test fills beforehand.
-class FakePlatform final : public Platform
-{
+class FakePlatform final : public Platform {
 public:
     void beep() override;
     void showWarning(QWidget* parent, const QString& text) override;

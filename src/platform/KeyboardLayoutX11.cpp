@@ -7,11 +7,9 @@
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 
-namespace zifarion
-{
+namespace zifarion {
 
-namespace
-{
+namespace {
 // The root window's _XKB_RULES_NAMES holds, separated by NUL bytes, the
 // rules, model, layouts, variants and options that the session was set up with.
 QList<QByteArray> ConfiguredLayouts(Display* display)

@@ -6,8 +6,7 @@
 #include <cstring>
 #include <vector>
 
-namespace zifarion
-{
+namespace zifarion {
 
 struct MusicPlayer::Private {
     QByteArray wave;
@@ -29,8 +28,7 @@ struct MusicPlayer::Private {
     static void feed(void* userdata, Uint8* stream, int length);
 };
 
-namespace
-{
+namespace {
 int FrameBytes(const SDL_AudioSpec& spec)
 {
     return SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;

@@ -4,13 +4,11 @@
 
 #include <memory>
 
-namespace zifarion
-{
+namespace zifarion {
 
 // Plays one wave sound in an endless loop through SDL2. Without an audio
 // device it stays silent: play() reports false and nothing else happens.
-class MusicPlayer
-{
+class MusicPlayer {
 public:
     explicit MusicPlayer(QByteArray wave);
     ~MusicPlayer();

@@ -8,14 +8,12 @@
 
 class QWidget;
 
-namespace zifarion
-{
+namespace zifarion {
 
 // Everything the program asks of the system it runs on: sounds, message
 // boxes, dialogs, the keyboard layout, the web browser and the calendar.
 // Windows reach these only through here, so tests can answer and record them.
-class Platform
-{
+class Platform {
 public:
     virtual ~Platform() = default;
 

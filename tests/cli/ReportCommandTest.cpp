@@ -1,5 +1,9 @@
-#include "cli/ReportCommand.h"
+#include "FixtureLibrary.h"
 
+#include "cli/ReportCommand.h"
+#include "textlib/SavedReport.h"
+
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,8 +15,7 @@
 
 using namespace zifarion::cli;
 
-namespace
-{
+namespace {
 
 // Runs the command in-process with its output captured.
 struct Outcome {
@@ -137,11 +140,72 @@ TEST(ReportCommandInput, BadInputExitsWithTwoAndAMessage)
     }
 }
 
+TEST(ReportCommandJson, AddsTheCyclesAndTheFilesRead)
+{
+    const Outcome run = RunWith({"--name", "ТАТЬЯНОЧК", "--date", "29.12.1999", "--today",
+                                 "01.01.2010", "--format", "json"});
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QJsonObject json = Object(run.out);
+    const QJsonObject challenges = json["challenges"].toObject();
+    EXPECT_EQ(challenges["yearValue"].toInt(), 1);
+    EXPECT_EQ(challenges["values"].toArray(), QJsonArray({1, 1, 0, 2}));
+    EXPECT_EQ(json["lifeStages"].toObject()["stageNumbers"].toArray(), QJsonArray({5, 3, 8, 4}));
+    EXPECT_EQ(json["personal"].toObject()["year"].toInt(), 8);
+    EXPECT_EQ(json["personal"].toObject()["day"].toInt(), 1);
+    const QJsonArray files = json["files"].toArray();
+    EXPECT_TRUE(files.contains(QStringLiteral("Challenge/Habit/Habit(9).txt")));
+    EXPECT_EQ(files.last().toString(), QStringLiteral("PersonNumber/PersonNumberYear(8).txt"));
+}
+
+// The report of a calculation, from the same library the windows read.
+class ReportCommandReport : public testing::Test {
+protected:
+    QStringList arguments(QStringList extra = {}) const
+    {
+        return QStringList{"--name",  "АННА",       "--date",    "05.03.1980",
+                           "--today", "14.12.2025", "--library", library.root()} +
+               extra;
+    }
+    FixtureLibrary library;
+};
+
+TEST_F(ReportCommandReport, PrintsTheAssembledReportByteForByte)
+{
+    const Outcome run = RunWith(arguments());
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QString report = QString::fromUtf8(run.out);
+    EXPECT_TRUE(report.startsWith("ShSud(3).txt\r\n\r\nSilaLife/SilaLife(8).txt\r\n\r\n"));
+    EXPECT_TRUE(report.contains(QStringLiteral("\r\r\nВторой жизненый этап:c 28 до 37 лет.\r\n")));
+    EXPECT_TRUE(report.endsWith(QStringLiteral("\r\r\nВАШЕ ЧИСЛО НА ДАННЫЙ ДЕНЬ: 7\r\n\r\n")));
+}
+
+TEST_F(ReportCommandReport, OutWritesWhatSaveWrites)
+{
+    const Outcome printed = RunWith(arguments());
+    const QString out = library.pathOf("../report.txt");
+    const Outcome saved = RunWith(arguments({"--out", out}));
+    ASSERT_EQ(saved.status, kExitOk) << saved.err.toStdString();
+    EXPECT_TRUE(saved.out.isEmpty());
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), zifarion::SavedReportBytes(QString::fromUtf8(printed.out)));
+}
+
+TEST_F(ReportCommandReport, AMissingTextFailsWithTheWindowsMessageAndNoReport)
+{
+    library.remove("TimeStage/TimeStage(5).txt");
+    const Outcome run = RunWith(arguments());
+    EXPECT_EQ(run.status, kExitLineFailed);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.err, "File not found.\n");
+}
+
 TEST(ReportCommandInput, HelpNamesEveryOption)
 {
     const Outcome run = RunWith({"--help"});
     EXPECT_EQ(run.status, kExitOk);
-    for (const char* option : {"--name", "--date", "--format", "--batch", "--help"})
+    for (const char* option :
+         {"--name", "--date", "--today", "--library", "--out", "--format", "--batch", "--help"})
         EXPECT_TRUE(run.out.contains(option)) << option;
 }
 

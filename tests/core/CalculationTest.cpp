@@ -8,8 +8,7 @@
 
 using namespace zifarion;
 
-namespace
-{
+namespace {
 
 struct ProfileCase {
     const char* label;
@@ -24,9 +23,7 @@ NumberProfile Profile(int destiny, int birthForce, int heart, int appearance, in
     return {destiny, birthForce, heart, appearance, reality, counts, planes, total};
 }
 
-class NumberProfileTable : public testing::TestWithParam<ProfileCase>
-{
-};
+class NumberProfileTable : public testing::TestWithParam<ProfileCase> {};
 
 TEST_P(NumberProfileTable, ComputesEveryNumberOfTheMainWindow)
 {

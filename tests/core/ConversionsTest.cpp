@@ -6,8 +6,7 @@
 
 using namespace zifarion;
 
-namespace
-{
+namespace {
 
 TEST(StrToInt, AcceptsOnlyDecimalIntegers)
 {

@@ -8,12 +8,10 @@
 
 using namespace zifarion;
 
-namespace
-{
+namespace {
 
 // Writes down what a selection asks for, one entry per step.
-class Script final : public TopicSink
-{
+class Script final : public TopicSink {
 public:
     void loadWholeText(const LibraryFile& file) override { steps << file.relativePath(); }
     void appendTextLines(const LibraryFile& file) override { steps << file.relativePath(); }
@@ -74,9 +72,7 @@ struct CountCase {
     QStringList expected; // after the five plane texts, without the folder
 };
 
-class IntensityTable : public testing::TestWithParam<CountCase>
-{
-};
+class IntensityTable : public testing::TestWithParam<CountCase> {};
 
 TEST_P(IntensityTable, CountsSelectTheirBandsAndGroupSummaries)
 {
@@ -158,9 +154,7 @@ struct ChallengeCase {
     std::array<int, 4> challenges;
 };
 
-class ChallengeTable : public testing::TestWithParam<ChallengeCase>
-{
-};
+class ChallengeTable : public testing::TestWithParam<ChallengeCase> {};
 
 TEST_P(ChallengeTable, FoldsTheDateAndTakesTheDifferences)
 {

@@ -1,3 +1,4 @@
+#include "forms/FormFactory.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "platform/FakePlatform.h"
@@ -16,8 +17,7 @@
 
 using namespace zifarion;
 
-namespace
-{
+namespace {
 
 // QTest::keyClicks knows only ASCII; Cyrillic arrives as key events with text.
 void Type(QWidget* widget, const QString& text)
@@ -28,10 +28,9 @@ void Type(QWidget* widget, const QString& text)
     }
 }
 
-class MainWindow : public testing::Test
-{
+class MainWindow : public testing::Test {
 protected:
-    MainWindow() { forms.Form1 = &window; }
+    MainWindow() : set(CreateForms(forms, platform)), window(*forms.Form1) {}
 
     QStringList shown()
     {
@@ -55,7 +54,8 @@ protected:
 
     FakePlatform platform;
     Forms forms;
-    TForm1 window{forms, platform};
+    std::unique_ptr<FormSet> set;
+    TForm1& window;
     const QStringList countLabels = {"Label10", "Label11", "Label12", "Label13", "Label14",
                                      "Label15", "Label16", "Label17", "Label18"};
     const QStringList planeLabels = {"Label20", "Label22", "Label24", "Label26", "Label28"};
@@ -77,7 +77,9 @@ TEST_F(MainWindow, CalculateShowsTheInitialExample)
     EXPECT_EQ(shown(), (QStringList{"4", "9", "8", "5", "4"}));
     EXPECT_EQ(labels(countLabels), (QStringList{"2", "1", "1", "0", "2", "1", "0", "1", "1"}));
     EXPECT_EQ(labels(planeLabels), (QStringList{"1", "1", "2", "9", "4"}));
+    EXPECT_EQ(window.Edit2->size(), QSize(17, 27));
     EXPECT_FALSE(platform.calls.join(';').contains("warning"));
+    EXPECT_FALSE(platform.calls.join(';').contains("error"));
 }
 
 TEST_F(MainWindow, TypedNameTurnsUpperCaseAndStopsAtTwelve)

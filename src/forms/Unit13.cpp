@@ -1,0 +1,162 @@
+#include "Unit13.h"
+
+#include "Forms.h"
+#include "LegacyLook.h"
+#include "MemoView.h"
+#include "ReportPrinter.h"
+#include "Unit10.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "Unit8.h"
+#include "Unit9.h"
+
+#include "core/AnsiCodec.h"
+#include "platform/Platform.h"
+#include "textlib/Report.h"
+#include "textlib/SavedReport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace zifarion {
+
+TForm13::TForm13(Forms& forms, Platform& platform)
+    : TForm(forms, platform), m_fontDialogFont(LegacyFont(kMsSansSerif, 11))
+{
+    setObjectName(QStringLiteral("Form13"));
+    setWindowTitle(QStringLiteral("Интерпретация..."));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedClientSize(688, 612);
+
+    Memo1 = new MemoView(m_memoText, client());
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(16, 56, 657, 505);
+    Memo1->setFont(LegacyFont(kTimesNewRoman, 16));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setAccessibleName(windowTitle());
+    // Only the program's own changes return to the top; the user's typing
+    // stays where the user types.
+    connect(Memo1, &MemoView::programChanged, this, [this] { Memo1Change(Memo1); });
+
+    BitBtn1 = addButton(QStringLiteral("BitBtn1"), QStringLiteral(":/icons/save.svg"),
+                        QStringLiteral("Сохранить..."), {16, 8, 41, 41}, &TForm13::BitBtn1Click);
+    BitBtn3 = addButton(QStringLiteral("BitBtn3"), QStringLiteral(":/icons/font.svg"),
+                        QStringLiteral("Шрифт..."), {64, 8, 41, 41}, &TForm13::BitBtn3Click);
+    BitBtn2 = addButton(QStringLiteral("BitBtn2"), QStringLiteral(":/icons/printer.svg"),
+                        QStringLiteral("Печать..."), {112, 8, 41, 41}, &TForm13::BitBtn2Click);
+    BitBtn2->setIconSize({36, 36});
+    BitBtn2->hide();
+    setTabOrder(Memo1, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(BitBtn2, BitBtn3);
+}
+
+QPushButton* TForm13::addButton(const QString& name, const QString& icon, const QString& hint,
+                                QRect geometry, void (TForm13::*handler)(QObject*))
+{
+    auto* button = new QPushButton(QIcon(icon), QString(), client());
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setIconSize({32, 32});
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    connect(button, &QPushButton::clicked, this, [this, button, handler] {
+        guard([this, button, handler] { (this->*handler)(button); });
+    });
+    return button;
+}
+
+void TForm13::activated()
+{
+    FormActivate(this);
+}
+
+void TForm13::FormActivate(QObject*)
+{
+    if (m_memoText.isEmpty())
+        AssembleReport();
+}
+
+void TForm13::AssembleReport()
+{
+    const QList<const MemoText*> blocks = {
+        &m_forms.Form2->memoText(), &m_forms.Form3->memoText(), &m_forms.Form4->memoText(),
+        &m_forms.Form5->memoText(), &m_forms.Form6->memoText(), &m_forms.Form7->memoText(),
+        &m_forms.Form8->memoText(), &m_forms.Form9->memoText(), &m_forms.Form10->memoText()};
+    zifarion::AssembleReport(blocks, m_memoText);
+}
+
+void TForm13::Memo1Change(QObject*)
+{
+    Memo1->moveCursor(QTextCursor::Start);
+    Memo1->ensureCursorVisible();
+    PlaceCaretAtLine(Memo1, 0);
+}
+
+void TForm13::PlaceCaretAtLine(MemoView* memo, int line)
+{
+    memo->placeCaretAtLine(line);
+}
+
+void TForm13::BitBtn1Click(QObject*)
+{
+    const std::optional<QString> chosen =
+        m_platform.saveFileName(this, QStringLiteral("Text File (*.txt)"), QStringLiteral("txt"));
+    if (!chosen)
+        return;
+    // The name goes through the code page as the text does.
+    const QString path = ThroughAnsi(*chosen);
+    if (QFileInfo::exists(path) &&
+        !m_platform.confirm(this, QStringLiteral("Файл «%1» уже существует.\nЗаменить его?")
+                                      .arg(QDir::toNativeSeparators(path))))
+        return;
+    SaveReportFile(path, m_memoText.text());
+}
+
+void TForm13::BitBtn3Click(QObject*)
+{
+    const std::optional<QFont> font = m_platform.chooseFont(this, m_fontDialogFont);
+    if (!font)
+        return;
+    m_fontDialogFont = *font;
+    Memo1->setFont(*font);
+}
+
+void TForm13::BitBtn2Click(QObject*)
+{
+    PrintStrings(shownLines());
+}
+
+void TForm13::PrintStrings(const QStringList& strings)
+{
+    if (!PrintLines(strings))
+        m_platform.showError(this, QStringLiteral("Error Printing text."));
+}
+
+// The lines as the memo shows them: with word wrap, each display line.
+QStringList TForm13::shownLines() const
+{
+    QStringList lines;
+    for (QTextBlock block = Memo1->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (layout == nullptr || layout->lineCount() == 0) {
+            lines << block.text();
+            continue;
+        }
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines << block.text().mid(line.textStart(), line.textLength());
+        }
+    }
+    return lines;
+}
+
+} // namespace zifarion

@@ -1,0 +1,12 @@
+#include "Unit2.h"
+
+namespace zifarion {
+
+TForm2::TForm2(Forms& forms, Platform& platform, const TextLibrary& library)
+    : TopicWindow(Topic::Destiny, {QStringLiteral("Ваше число судьбы..."), QString(), {730, 462}},
+                  forms, platform, library)
+{
+    setObjectName(QStringLiteral("Form2"));
+}
+
+} // namespace zifarion

@@ -1,0 +1,13 @@
+#include "Unit3.h"
+
+namespace zifarion {
+
+TForm3::TForm3(Forms& forms, Platform& platform, const TextLibrary& library)
+    : TopicWindow(Topic::BirthForce,
+                  {QStringLiteral("Число силы рождения..."), QString(), {731, 462}}, forms,
+                  platform, library)
+{
+    setObjectName(QStringLiteral("Form3"));
+}
+
+} // namespace zifarion

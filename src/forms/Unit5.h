@@ -1,0 +1,16 @@
+#pragma once
+
+#include "TopicWindow.h"
+
+namespace zifarion {
+
+// Holds the text of the appearance number, loaded anew on every fill call.
+class TForm5 : public TopicWindow {
+    Q_OBJECT
+public:
+    TForm5(Forms& forms, Platform& platform, const TextLibrary& library);
+
+    void LoadNumberText() { fillMemo(); }
+};
+
+} // namespace zifarion

@@ -1,0 +1,13 @@
+#include "Unit7.h"
+
+#include "core/PlaneTopics.h"
+
+namespace zifarion {
+
+TForm7::TForm7(Forms& forms, Platform& platform, const TextLibrary& library)
+    : TopicWindow(Topic::Planes, {kPlanesCaption, QString(), {729, 464}}, forms, platform, library)
+{
+    setObjectName(QStringLiteral("Form7"));
+}
+
+} // namespace zifarion

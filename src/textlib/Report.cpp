@@ -1,0 +1,31 @@
+#include "Report.h"
+
+#include "MemoText.h"
+#include "TopicFill.h"
+
+#include <array>
+
+namespace zifarion {
+
+void AssembleReport(const QList<const MemoText*>& blocks, MemoText& report)
+{
+    for (const MemoText* block : blocks)
+        report.appendLine(block->text());
+}
+
+QString ComposeReport(const TopicInputs& inputs, const QString& todayText,
+                      const TextLibrary& library)
+{
+    std::array<MemoText, kReportTopics.size()> memos;
+    TopicNumbersObserver nobody;
+    QList<const MemoText*> blocks;
+    for (std::size_t i = 0; i < kReportTopics.size(); ++i) {
+        FillTopicMemo(kReportTopics[i], inputs, todayText, memos[i], library, nobody);
+        blocks << &memos[i];
+    }
+    MemoText report;
+    AssembleReport(blocks, report);
+    return report.text();
+}
+
+} // namespace zifarion

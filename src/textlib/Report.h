@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/TopicInputs.h"
+
+#include <QList>
+#include <QString>
+
+namespace zifarion {
+
+class MemoText;
+class TextLibrary;
+
+// Appends the whole text of each topic memo, in report order, as one line
+// each: nothing of its own between them, so a block that ends with a line
+// break is followed by an empty line and an empty block is an empty line.
+void AssembleReport(const QList<const MemoText*>& blocks, MemoText& report);
+
+// The report of one calculation from fresh topic memos, as the report window
+// assembles it after a calculation fills its topic windows.
+QString ComposeReport(const TopicInputs& inputs, const QString& todayText,
+                      const TextLibrary& library);
+
+} // namespace zifarion

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace zifarion {
+
+// The bytes a saved report holds: its lines, split at CR LF, lone CR and
+// lone LF, each ended by CR LF, in Windows-1251 without a byte-order mark.
+QByteArray SavedReportBytes(const QString& reportText);
+
+// Writes the report to `path` as SavedReportBytes. The file is replaced in
+// one step, so a failed save leaves a file that was there as it was. On
+// failure throws Error "Cannot create file "<absolute path>". <reason>".
+void SaveReportFile(const QString& path, const QString& reportText);
+
+} // namespace zifarion
