@@ -1,7 +1,6 @@
 #pragma once
 
-namespace zifarion
-{
+namespace zifarion {
 
 class TForm1;
 class TForm2;

@@ -40,7 +40,10 @@ void TForm::centre(const QWidget* owner)
 {
     adjustSize();
     const QRect area = owner ? owner->frameGeometry() : screen()->availableGeometry();
-    move(area.center() - rect().center());
+    // move() places the frame, so the frame is what gets centred.
+    QRect frame = frameGeometry();
+    frame.moveCenter(area.center());
+    move(frame.topLeft());
 }
 
 bool TForm::event(QEvent* event)

@@ -14,10 +14,8 @@
 #include <thread>
 #include <vector>
 
-namespace zifarion
-{
-namespace
-{
+namespace zifarion {
+namespace {
 
 using namespace std::chrono_literals;
 
@@ -71,8 +69,7 @@ bool WaitFor(const std::function<bool()>& condition)
 }
 
 // Sets an environment variable for one test and puts the old value back.
-class ScopedEnv
-{
+class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : m_name(name)
     {
@@ -93,8 +90,7 @@ private:
     std::optional<std::string> m_old;
 };
 
-class MusicPlayerTest : public ::testing::Test
-{
+class MusicPlayerTest : public ::testing::Test {
 protected:
     // CTest sets it already; this covers running the binary by hand.
     void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 0); }
