@@ -29,9 +29,9 @@ struct MusicPlayer::Private {
 };
 
 namespace {
-int FrameBytes(const SDL_AudioSpec& spec)
+int FrameBytes(const SDL_AudioSpec& format)
 {
-    return SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    return SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
 }
 } // namespace
 

@@ -1,0 +1,145 @@
+#include "FixtureLibrary.h"
+
+#include "forms/FormFactory.h"
+#include "forms/Forms.h"
+#include "forms/MemoView.h"
+#include "forms/Unit1.h"
+#include "forms/Unit13.h"
+#include "platform/FakePlatform.h"
+#include "textlib/SavedReport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zifarion;
+
+namespace {
+
+class ReportWindow : public testing::Test {
+protected:
+    ReportWindow() : set(CreateForms(forms, platform)), report(*forms.Form13)
+    {
+        forms.Form1->Button1->click();
+    }
+
+    QByteArray fileBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    FixtureLibrary library;
+    FakePlatform platform;
+    Forms forms;
+    std::unique_ptr<FormSet> set;
+    TForm13& report;
+    QTemporaryDir folder;
+};
+
+TEST_F(ReportWindow, SaveWritesTheReportAsCrLfWindows1251)
+{
+    ASSERT_FALSE(report.memoText().isEmpty());
+    const QString path = folder.filePath("отчёт.txt");
+    platform.saveNames = {path};
+    report.BitBtn1->click();
+    EXPECT_TRUE(platform.calls.contains("save dialog: Text File (*.txt) [txt]"));
+    EXPECT_EQ(fileBytes(path), SavedReportBytes(report.memoText().text()));
+    EXPECT_TRUE(platform.calls.filter("confirm").isEmpty());
+}
+
+TEST_F(ReportWindow, CancellingTheDialogWritesNothing)
+{
+    report.BitBtn1->click();
+    EXPECT_TRUE(folder.isValid());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(ReportWindow, AnExistingFileIsReplacedOnlyAfterYes)
+{
+    const QString path = folder.filePath("report.txt");
+    writeFile(path, "keep me");
+    platform.saveNames = {path, path};
+    platform.confirmAnswers = {false, true};
+    report.BitBtn1->click();
+    EXPECT_EQ(fileBytes(path), "keep me");
+    ASSERT_EQ(platform.calls.filter("confirm").size(), 1);
+    EXPECT_TRUE(platform.calls.filter("confirm").first().contains(path));
+    report.BitBtn1->click();
+    EXPECT_EQ(fileBytes(path), SavedReportBytes(report.memoText().text()));
+}
+
+TEST_F(ReportWindow, AFailedSaveShowsTheErrorAndKeepsTheText)
+{
+    const QString text = report.memoText().text();
+    const QString path = folder.filePath("missing/report.txt");
+    platform.saveNames = {path};
+    report.BitBtn1->click();
+    const QStringList errors = platform.calls.filter("error: ");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(
+        errors.first().startsWith(QStringLiteral("error: Cannot create file \"%1\". ").arg(path)));
+    EXPECT_TRUE(errors.first().endsWith('.'));
+    EXPECT_EQ(report.memoText().text(), text);
+}
+
+TEST_F(ReportWindow, TheFontDialogStartsFromItsOwnLastFont)
+{
+    QFont chosen(QStringLiteral("Times New Roman"));
+    chosen.setPixelSize(22);
+    platform.fontAnswers = {chosen};
+    report.BitBtn3->click();
+    ASSERT_EQ(platform.fontDialogStarts.size(), 1);
+    EXPECT_EQ(platform.fontDialogStarts[0].family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(platform.fontDialogStarts[0].pixelSize(), 11);
+    EXPECT_EQ(report.Memo1->font().pixelSize(), 22);
+
+    report.BitBtn3->click(); // cancelled
+    EXPECT_EQ(platform.fontDialogStarts[1].pixelSize(), 22);
+    EXPECT_EQ(report.Memo1->font().pixelSize(), 22);
+}
+
+TEST_F(ReportWindow, TypingStaysWhereTheUserTypes)
+{
+    report.Memo1->moveCursor(QTextCursor::End);
+    for (const QChar character : QStringLiteral("Итог")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(report.Memo1, &press);
+    }
+    EXPECT_TRUE(report.memoText().text().endsWith(QStringLiteral("\r\nИтог")));
+    EXPECT_TRUE(report.memoText().text().contains(QStringLiteral("\r\n")));
+    EXPECT_FALSE(report.memoText().text().contains(QStringLiteral("\r\r\n\r\n")));
+}
+
+TEST_F(ReportWindow, TheUserEmptyingTheReportGetsItAssembledAgain)
+{
+    const QString assembled = report.memoText().text();
+    report.Memo1->selectAll();
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(report.Memo1, &erase);
+    EXPECT_TRUE(report.memoText().isEmpty());
+    report.FormActivate(&report);
+    EXPECT_EQ(report.memoText().text(), assembled);
+}
+
+TEST_F(ReportWindow, ButtonsShowTheirHintsAndPrintStaysHidden)
+{
+    EXPECT_EQ(report.BitBtn1->toolTip(), QStringLiteral("Сохранить..."));
+    EXPECT_EQ(report.BitBtn3->toolTip(), QStringLiteral("Шрифт..."));
+    EXPECT_EQ(report.BitBtn2->toolTip(), QStringLiteral("Печать..."));
+    EXPECT_FALSE(report.BitBtn2->isVisible());
+    EXPECT_TRUE(report.BitBtn1->isVisible());
+    EXPECT_EQ(report.windowTitle(), QStringLiteral("Интерпретация..."));
+}
+
+} // namespace
