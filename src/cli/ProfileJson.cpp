@@ -4,6 +4,8 @@
 #include "core/SelectedFiles.h"
 #include "core/TopicInputs.h"
 
+#include <algorithm>
+
 namespace zifarion::cli {
 
 namespace {
@@ -67,17 +69,21 @@ private:
     void AppendString(const QString& text)
     {
         m_json += '"';
-        for (const QChar character : text) {
-            const char16_t c = character.unicode();
-            if (c == u'"' || c == u'\\') {
-                m_json += '\\';
-                m_json += static_cast<char>(c);
-            } else if (c < 0x20) {
-                m_json += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0')).toLatin1();
-            } else if (c < 0x80) {
-                m_json += static_cast<char>(c);
-            } else {
-                m_json += QString(character).toUtf8();
+        const auto needsEscape = [](QChar c) { return c < u' ' || c == u'"' || c == u'\\'; };
+        if (std::none_of(text.begin(), text.end(), needsEscape)) {
+            m_json += text.toUtf8();
+        } else {
+            for (const QChar character : text) {
+                if (!needsEscape(character)) {
+                    m_json += QString(character).toUtf8();
+                } else if (character < u' ') {
+                    m_json += QStringLiteral("\\u%1")
+                                  .arg(character.unicode(), 4, 16, QLatin1Char('0'))
+                                  .toLatin1();
+                } else {
+                    m_json += '\\';
+                    m_json += static_cast<char>(character.unicode());
+                }
             }
         }
         m_json += '"';

@@ -3,48 +3,76 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
+
 namespace zifarion {
 
 namespace {
-constexpr char kSubstitute = 0x1a;
 constexpr char kReplacement = '?';
-constexpr const char* kCodePage = "windows-1251";
+constexpr char16_t kNoCharacter = 0xfffd;
 
-QByteArray EncodeOneByOne(QStringView text)
-{
-    QByteArray bytes;
-    QStringEncoder encoder(kCodePage);
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QStringView codePoint = text.mid(i, length);
-        const QByteArray one = encoder.encode(codePoint);
-        bytes += (one.size() == 1 && (one[0] != kSubstitute || codePoint == u"\x1a"))
-                     ? one[0]
-                     : kReplacement;
-        i += length;
+// Windows-1251 as Qt's converter knows it, taken once into two tables: the
+// character of each byte, and the byte of each character that has one. A
+// character is mapped only if the encoder gives back its own byte, so both
+// directions agree with the converter.
+struct CodePage {
+    std::array<char16_t, 256> characters{};
+    std::array<unsigned char, 0x10000> bytes{};
+    std::array<bool, 0x10000> mapped{};
+
+    CodePage()
+    {
+        QByteArray all(256, '\0');
+        for (int byte = 0; byte < 256; ++byte)
+            all[byte] = static_cast<char>(byte);
+        const QString decoded = QStringDecoder("windows-1251").decode(all);
+        const QByteArray encoded = QStringEncoder("windows-1251").encode(decoded);
+        const bool aligned = decoded.size() == 256 && encoded.size() == 256;
+        for (int byte = 0; byte < 256; ++byte) {
+            const char16_t character = aligned ? decoded[byte].unicode() : kNoCharacter;
+            characters[static_cast<std::size_t>(byte)] = character;
+            if (character != kNoCharacter && encoded[byte] == all[byte]) {
+                bytes[character] = static_cast<unsigned char>(byte);
+                mapped[character] = true;
+            }
+        }
     }
-    return bytes;
+};
+
+const CodePage& Windows1251()
+{
+    static const CodePage codePage;
+    return codePage;
 }
 } // namespace
 
 QByteArray ToAnsi(QStringView text)
 {
-    QStringEncoder encoder(kCodePage);
-    QByteArray bytes = encoder.encode(text);
-    // One byte per UTF-16 unit means no surrogate pairs, so positions line up.
-    if (bytes.size() != text.size())
-        return EncodeOneByOne(text);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == kSubstitute && text[i] != u'\x1a')
-            bytes[i] = kReplacement;
+    const CodePage& codePage = Windows1251();
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text[i + 1].unicode()))
+            ++i; // one character outside the code page, one replacement
+        else if (codePage.mapped[c]) {
+            bytes += static_cast<char>(codePage.bytes[c]);
+            continue;
+        }
+        bytes += kReplacement;
     }
     return bytes;
 }
 
 QString FromAnsi(QByteArrayView bytes)
 {
-    QStringDecoder decoder(kCodePage);
-    return decoder.decode(bytes);
+    const CodePage& codePage = Windows1251();
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = codePage.characters[static_cast<unsigned char>(bytes[i])];
+    return text;
 }
 
 QString ThroughAnsi(QStringView text)
