@@ -108,12 +108,36 @@ TEST_F(TopicWindows, AMissingCoreTextStopsTheLaterWindowsAndTheReport)
 
 TEST_F(TopicWindows, AMissingTextInTheMiddleOfAWindowStopsThere)
 {
-    // 29.12.1999: challenges 1, 1, 0 and 2.
-    library.remove("Challenge/Challenge(1-2).txt");
-    calculate(QStringLiteral("ТАТЬЯНОЧК"), QDate(1999, 12, 29));
-    EXPECT_EQ(errors(), QStringList("error: File not found."));
-    EXPECT_EQ(memo(forms.Form8), "Challenge/Challenge(1).txt\r\n");
-    EXPECT_EQ(memo(forms.Form9), QString());
+    // АННА, 05.03.1980, today 14.12.2025: planes 1 2 0 0, total 3; challenges
+    // 2 4 2 6; stages 8 5 4 3; personal year 8.
+    struct Row {
+        const char* missing;
+        TopicWindow* window;
+        QString keptText;
+    };
+    const Row rows[] = {
+        {"PlanV/SumPlan/SumPlan(3).txt", forms.Form7,
+         "PlanV/Fuses/Fuses(1).txt\r\nPlanV/Mental/Mentel(2).txt\r\nPlanV/Emoc/Emoc(0).txt\r\n"
+         "PlanV/Intuitc/Intuitc(0).txt\r\n"},
+        {"Challenge/Challenge(4-2).txt", forms.Form8, "Challenge/Challenge(2).txt\r\n"},
+        {"TimeStage/TimeStage(5).txt", forms.Form9,
+         QStringLiteral("\r\nПервый жизненый этап:до 28 лет.\r\nTimeStage/TimeStage(8).txt\r\n"
+                        "\r\r\nВторой жизненый этап:c 28 до 37 лет.\r\n")},
+        {"PersonNumber/PersonNumberYear(8).txt", forms.Form10,
+         QStringLiteral("\r\nВаше годичное число:8\r\n")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.missing);
+        const FixtureLibrary fresh;
+        fresh.remove(QString::fromLatin1(row.missing));
+        platform.calls.clear();
+        calculate(QStringLiteral("АННА"), QDate(1980, 3, 5));
+        EXPECT_EQ(errors(), QStringList("error: File not found."));
+        EXPECT_EQ(memo(row.window), row.keptText);
+        if (row.window != forms.Form10) {
+            EXPECT_EQ(memo(forms.Form10), QString());
+        }
+    }
 }
 
 TEST_F(TopicWindows, ChallengeLabelsShowTheDateValuesAndChallenges)
