@@ -1,21 +1,13 @@
 #include "SavedReport.h"
 
+#include "ErrorText.h"
+
 #include "core/AnsiCodec.h"
 #include "core/Error.h"
 
-#include <QDir>
 #include <QSaveFile>
 
 namespace zifarion {
-
-namespace {
-QString TrimmedReason(QString reason)
-{
-    while (!reason.isEmpty() && (reason.back().isSpace() || reason.back() == u'.'))
-        reason.chop(1);
-    return reason;
-}
-} // namespace
 
 QByteArray SavedReportBytes(const QString& reportText)
 {
@@ -46,10 +38,8 @@ void SaveReportFile(const QString& path, const QString& reportText)
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return;
-    const QString absolutePath = QDir::cleanPath(QDir::current().absoluteFilePath(path));
-    throw Error(
-        QStringLiteral("Cannot create file \"%1\". %2")
-            .arg(QDir::toNativeSeparators(absolutePath), TrimmedReason(file.errorString())));
+    throw Error(QStringLiteral("Cannot create file \"%1\". %2")
+                    .arg(AbsolutePath(path), ReasonText(file.errorString())));
 }
 
 } // namespace zifarion

@@ -1,5 +1,6 @@
 #include "TextReading.h"
 
+#include "ErrorText.h"
 #include "MemoText.h"
 #include "core/AnsiCodec.h"
 
@@ -113,18 +114,7 @@ QString SystemErrorText(int error)
 #else
     QString text = QString::fromLocal8Bit(std::strerror(error));
 #endif
-    qsizetype end = text.size();
-    while (end > 0 && (text[end - 1] == u' ' || text[end - 1] == u'\r' || text[end - 1] == u'\n' ||
-                       text[end - 1] == u'.'))
-        --end;
-    text.truncate(end);
-    return text;
-}
-
-// The path expanded against the working directory.
-QString AbsolutePath(const QString& path)
-{
-    return QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+    return ReasonText(text);
 }
 
 // The input/output code for a system error code: a missing file and a missing
