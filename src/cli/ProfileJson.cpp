@@ -3,6 +3,7 @@
 #include "core/BirthCycles.h"
 #include "core/SelectedFiles.h"
 #include "core/TopicInputs.h"
+#include "core/Topics.h"
 
 #include <algorithm>
 
@@ -92,32 +93,43 @@ private:
     QByteArray m_json = "{";
 };
 
+// Keeps the numbers the topic windows compute while their texts are selected.
+struct CycleNumbers final : TopicNumbersObserver {
+    void challenges(const Challenges& numbers) override { challengeNumbers = numbers; }
+    void lifeStageNumbers(const LifeStageNumbers& numbers) override { stages = numbers; }
+    void lifeStageAges(const LifeStageAges& numbers) override { ages = numbers; }
+    void personalNumbers(const PersonalNumbers& numbers) override { personal = numbers; }
+
+    Challenges challengeNumbers;
+    LifeStageNumbers stages;
+    LifeStageAges ages;
+    PersonalNumbers personal;
+};
+
 QByteArray CyclesJson(JsonObject& json, const TopicInputs& inputs, const QString& todayText)
 {
-    const Challenges challenges = ComputeChallenges(inputs.birthDate);
-    const LifeStageNumbers stages = ComputeLifeStageNumbers(inputs.birthDate);
-    const LifeStageAges ages = ComputeLifeStageAges(inputs.birthForce);
-    const PersonalNumbers personal = ComputePersonalNumbers(inputs.birthDate, todayText);
+    CycleNumbers cycles;
     QStringList files;
-    for (const LibraryFile& file : SelectedFiles(inputs, todayText))
+    for (const LibraryFile& file : SelectedFiles(inputs, todayText, &cycles))
         files << file.relativePath();
 
+    const Challenges& challenges = cycles.challengeNumbers;
     json.object("challenges", JsonObject()
                                   .number("dayValue", challenges.day)
                                   .number("monthValue", challenges.month)
                                   .number("yearValue", challenges.year)
                                   .numbers("values", challenges.values)
                                   .finish());
-    const int stageValues[] = {stages.day, stages.month, stages.year};
+    const int stageValues[] = {cycles.stages.day, cycles.stages.month, cycles.stages.year};
     json.object("lifeStages", JsonObject()
                                   .numbers("values", stageValues)
-                                  .numbers("stageNumbers", stages.stages)
-                                  .numbers("ages", ages.boundaries)
+                                  .numbers("stageNumbers", cycles.stages.stages)
+                                  .numbers("ages", cycles.ages.boundaries)
                                   .finish());
     json.object("personal", JsonObject()
-                                .number("year", personal.year)
-                                .number("month", personal.month)
-                                .number("day", personal.day)
+                                .number("year", cycles.personal.year)
+                                .number("month", cycles.personal.month)
+                                .number("day", cycles.personal.day)
                                 .finish());
     return json.strings("files", files).finish();
 }

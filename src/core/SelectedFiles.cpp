@@ -17,14 +17,17 @@ private:
 };
 } // namespace
 
-QList<LibraryFile> SelectedFiles(const TopicInputs& inputs, const QString& todayText)
+QList<LibraryFile> SelectedFiles(const TopicInputs& inputs, const QString& todayText,
+                                 TopicNumbersObserver* observer)
 {
     QList<LibraryFile> files;
     RecordingSink sink(files);
     TopicNumbersObserver nobody;
-    for (const Topic topic : kReportTopics)
-        SelectTopicTexts(topic, inputs, ComputeTopicNumbers(topic, inputs, todayText, nobody),
-                         sink);
+    for (const Topic topic : kReportTopics) {
+        const TopicNumbers numbers =
+            ComputeTopicNumbers(topic, inputs, todayText, observer ? *observer : nobody);
+        SelectTopicTexts(topic, inputs, numbers, sink);
+    }
     return files;
 }
 

@@ -7,8 +7,12 @@
 
 namespace zifarion {
 
+class TopicNumbersObserver;
+
 // The library texts that one calculation opens, in the order the topic
 // windows read them, found by running their selections without reading.
-QList<LibraryFile> SelectedFiles(const TopicInputs& inputs, const QString& todayText);
+// The numbers the topics compute on the way are told to `observer`.
+QList<LibraryFile> SelectedFiles(const TopicInputs& inputs, const QString& todayText,
+                                 TopicNumbersObserver* observer = nullptr);
 
 } // namespace zifarion
