@@ -8,6 +8,14 @@
 
 namespace zifarion {
 
+namespace {
+// What the widget shows of a memo text: its lines, broken where it has CR LF.
+QString ShownText(QStringView text)
+{
+    return text.toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+} // namespace
+
 MemoView::MemoView(MemoText& model, QWidget* parent) : QPlainTextEdit(parent), m_model(model)
 {
     connect(&m_model, &MemoText::changed, this, &MemoView::modelChanged);
@@ -52,15 +60,29 @@ void MemoView::userEdited()
         return;
     m_takingUserEdit = true;
     m_model.setText(toPlainText().replace(u'\n', QStringLiteral("\r\n")));
+    m_shownText = m_model.text();
     m_takingUserEdit = false;
 }
 
+// Lines appended to the text are added to what the widget shows; anything
+// else shows the whole text anew. A shown text ending in CR could become a
+// CR LF with the next character, so it is never extended.
 void MemoView::render()
 {
     m_rendering = true;
-    QString shown = m_model.text();
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setPlainText(shown);
+    const QString& text = m_model.text();
+    const bool appended =
+        !m_shownText.isEmpty() && !m_shownText.endsWith(u'\r') && text.startsWith(m_shownText);
+    if (appended) {
+        QTextCursor end(document());
+        end.movePosition(QTextCursor::End);
+        document()->setUndoRedoEnabled(false);
+        end.insertText(ShownText(QStringView(text).mid(m_shownText.size())));
+        document()->setUndoRedoEnabled(true);
+    } else {
+        setPlainText(ShownText(text));
+    }
+    m_shownText = text;
     m_rendering = false;
     m_stale = false;
 }

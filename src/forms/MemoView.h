@@ -33,6 +33,7 @@ private:
     void render();
 
     MemoText& m_model;
+    QString m_shownText; // the model's text as the widget last showed it
     bool m_stale = true;
     bool m_rendering = false;
     bool m_takingUserEdit = false;

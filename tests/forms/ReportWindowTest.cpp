@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -130,6 +131,16 @@ TEST_F(ReportWindow, TheUserEmptyingTheReportGetsItAssembledAgain)
     EXPECT_TRUE(report.memoText().isEmpty());
     report.FormActivate(&report);
     EXPECT_EQ(report.memoText().text(), assembled);
+}
+
+TEST_F(ReportWindow, ShowsTheAssembledTextAsAWholeTextWouldShow)
+{
+    // The report is shown block by block as it is assembled.
+    QPlainTextEdit whole;
+    whole.setPlainText(QString(report.memoText().text()).replace("\r\n", "\n"));
+    EXPECT_EQ(report.Memo1->toPlainText(), whole.toPlainText());
+    EXPECT_EQ(report.Memo1->document()->blockCount(), whole.document()->blockCount());
+    EXPECT_FALSE(report.Memo1->document()->isUndoAvailable());
 }
 
 TEST_F(ReportWindow, ButtonsShowTheirHintsAndPrintStaysHidden)
