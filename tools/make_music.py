@@ -131,98 +131,85 @@ def fade(i, n):
     return 0.5 - 0.5 * math.cos(math.pi * i / n)
 
 
-def flute(freq, dur, vel):
-    """Soft flute-like melody voice with delayed vibrato."""
-    release = 0.28
+def voice(dur, release, vel, sample):
+    """One note: sample(i, t) gives the tone and its envelope at sample i;
+    the note then rings for `release` seconds while fading to zero."""
     n_on = int(dur * SR)
     n_rel = int(release * SR)
-    n = n_on + n_rel
+    out = [0.0] * (n_on + n_rel)
+    for i in range(len(out)):
+        s, env = sample(i, i / SR)
+        if i >= n_on:
+            env *= 1.0 - fade(i - n_on, n_rel)
+        out[i] = vel * env * s
+    return out
+
+
+def flute(freq, dur, vel):
+    """Soft flute-like melody voice with delayed vibrato."""
     attack = int(0.045 * SR)
     parts = [(k, a) for k, a in ((1, 1.0), (2, 0.40), (3, 0.17), (4, 0.08), (5, 0.035))
              if k * freq < NYQUIST_GUARD]
     step = TWO_PI * freq / SR
-    out = [0.0] * n
-    phase = 0.0
     sin = math.sin
-    for i in range(n):
-        t = i / SR
+    phase = 0.0
+
+    def sample(i, t):
+        nonlocal phase
         vib_depth = 0.0032 * min(1.0, max(0.0, (t - 0.18) / 0.35))
         phase += step * (1.0 + vib_depth * sin(TWO_PI * 5.1 * t))
         s = 0.0
         for k, a in parts:
             s += a * sin(k * phase)
-        env = fade(i, attack) * (0.82 + 0.18 * math.exp(-t / 0.12)) * math.exp(-t / 4.0)
-        if i >= n_on:
-            env *= 1.0 - fade(i - n_on, n_rel)
-        out[i] = vel * env * s
-    return out
+        return s, fade(i, attack) * (0.82 + 0.18 * math.exp(-t / 0.12)) * math.exp(-t / 4.0)
+
+    return voice(dur, 0.28, vel, sample)
 
 
 def epiano(freq, dur, vel):
     """FM electric piano for the off-beat chords."""
-    release = 0.14
-    n_on = int(dur * SR)
-    n_rel = int(release * SR)
-    n = n_on + n_rel
     attack = int(0.006 * SR)
     w = TWO_PI * freq / SR
-    out = [0.0] * n
     sin = math.sin
     exp = math.exp
-    for i in range(n):
-        t = i / SR
+
+    def sample(i, t):
         index = 1.1 * exp(-t / 0.22) + 0.18
-        s = sin(w * i + index * sin(w * i))
-        env = fade(i, attack) * exp(-t / 0.8)
-        if i >= n_on:
-            env *= 1.0 - fade(i - n_on, n_rel)
-        out[i] = vel * env * s
-    return out
+        return sin(w * i + index * sin(w * i)), fade(i, attack) * exp(-t / 0.8)
+
+    return voice(dur, 0.14, vel, sample)
 
 
 def bass(freq, dur, vel):
     """Round plucked bass."""
-    release = 0.2
-    n_on = int(dur * SR)
-    n_rel = int(release * SR)
-    n = n_on + n_rel
     attack = int(0.012 * SR)
     w = TWO_PI * freq / SR
-    out = [0.0] * n
     sin = math.sin
     exp = math.exp
-    for i in range(n):
-        t = i / SR
+
+    def sample(i, t):
         x = w * i
         bright = exp(-t / 0.18)
         s = sin(x) + (0.22 + 0.25 * bright) * sin(2 * x) + 0.10 * bright * sin(3 * x)
-        env = fade(i, attack) * exp(-t / 1.1)
-        if i >= n_on:
-            env *= 1.0 - fade(i - n_on, n_rel)
-        out[i] = vel * env * s
-    return out
+        return s, fade(i, attack) * exp(-t / 1.1)
+
+    return voice(dur, 0.2, vel, sample)
 
 
 def pad(freq, dur, vel):
     """Quiet string pad: two slightly detuned oscillators, slow swell."""
-    release = 0.6
-    n_on = int(dur * SR)
-    n_rel = int(release * SR)
-    n = n_on + n_rel
     attack = int(0.45 * SR)
     w1 = TWO_PI * freq * 0.9985 / SR
     w2 = TWO_PI * freq * 1.0015 / SR
-    out = [0.0] * n
     sin = math.sin
-    for i in range(n):
+
+    def sample(i, t):
         a = w1 * i
         b = w2 * i
         s = sin(a) + sin(b) + 0.22 * (sin(2 * a) + sin(2 * b)) + 0.08 * (sin(3 * a) + sin(3 * b))
-        env = fade(i, attack)
-        if i >= n_on:
-            env *= 1.0 - fade(i - n_on, n_rel)
-        out[i] = vel * env * s
-    return out
+        return s, fade(i, attack)
+
+    return voice(dur, 0.6, vel, sample)
 
 
 # --------------------------------------------------------------------------
