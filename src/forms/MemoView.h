@@ -15,8 +15,6 @@ class MemoView : public QPlainTextEdit {
 public:
     explicit MemoView(MemoText& model, QWidget* parent = nullptr);
 
-    MemoText& model() const { return m_model; }
-
     // Puts the caret, with an empty selection, at the start of `line`.
     void placeCaretAtLine(int line);
 
