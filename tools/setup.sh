@@ -10,7 +10,12 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-sil-andika fonts-liberation2
     xvfb xauth sox hunspell hunspell-ru python3
-    xdotool imagemagick
+    xdotool imagemagick librsvg2-bin
+    qt6-translations-l10n
+    g++-mingw-w64-x86-64-posix
+    poppler-utils
+    clang libclang-rt-14-dev
+    desktop-file-utils appstream lintian help2man dpkg-dev fakeroot
 )
 
 missing=()
