@@ -30,9 +30,11 @@ def library_files():
     files = numbered("", "ShSud", range(1, 10), core)
     for stem in ("SilaLife", "ShHeart", "ShOblik", "ShReal"):
         files += numbered(f"{stem}/", stem, range(1, 10), core)
-    for folder, stem in (("Fuses", "Fuses"), ("Mental", "Mentel"), ("Emoc", "Emoc"),
-                         ("Intuitc", "Intuitc"), ("SumPlan", "SumPlan")):
-        files += numbered(f"PlanV/{folder}/", stem, range(10), (300, 1000))
+    plane, short_plane = (1000, 1800), (300, 1000)
+    for folder, stem, band in (("Fuses", "Fuses", plane), ("Mental", "Mentel", plane),
+                               ("Emoc", "Emoc", short_plane), ("Intuitc", "Intuitc", short_plane),
+                               ("SumPlan", "SumPlan", short_plane)):
+        files += numbered(f"PlanV/{folder}/", stem, range(10), band)
     files += numbered("Tintetification/", "Tintification", range(1, 10), (250, 800),
                       ("", "-5", "-0"))
     files += [(f"Tintetification/ItogTintification/ItogTIntotification({group}).txt", (300, 900))
