@@ -35,7 +35,7 @@ def library_files():
                                ("Emoc", "Emoc", short_plane), ("Intuitc", "Intuitc", short_plane),
                                ("SumPlan", "SumPlan", short_plane)):
         files += numbered(f"PlanV/{folder}/", stem, range(10), band)
-    files += numbered("Tintetification/", "Tintification", range(1, 10), (250, 800),
+    files += numbered("Tintetification/", "Tintification", range(1, 10), (950, 1800),
                       ("", "-5", "-0"))
     files += [(f"Tintetification/ItogTintification/ItogTIntotification({group}).txt", (300, 900))
               for group in ("1-8", "2-3-6", "5", "7-9", "8")]
