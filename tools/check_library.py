@@ -32,7 +32,7 @@ def library_files():
         files += numbered(f"{stem}/", stem, range(1, 10), core)
     plane, short_plane = (1000, 1800), (300, 1000)
     for folder, stem, band in (("Fuses", "Fuses", plane), ("Mental", "Mentel", plane),
-                               ("Emoc", "Emoc", short_plane), ("Intuitc", "Intuitc", short_plane),
+                               ("Emoc", "Emoc", plane), ("Intuitc", "Intuitc", plane),
                                ("SumPlan", "SumPlan", short_plane)):
         files += numbered(f"PlanV/{folder}/", stem, range(10), band)
     files += numbered("Tintetification/", "Tintification", range(1, 10), (950, 1800),
