@@ -37,7 +37,7 @@ def library_files():
         files += numbered(f"PlanV/{folder}/", stem, range(10), band)
     files += numbered("Tintetification/", "Tintification", range(1, 10), (950, 1800),
                       ("", "-5", "-0"))
-    files += [(f"Tintetification/ItogTintification/ItogTIntotification({group}).txt", (300, 900))
+    files += [(f"Tintetification/ItogTintification/ItogTIntotification({group}).txt", (950, 1800))
               for group in ("1-8", "2-3-6", "5", "7-9", "8")]
     files += numbered("Challenge/", "Challenge", range(9), (400, 1900), ("", "-2", "-3", "-4"))
     files += numbered("Challenge/Habit/", "Habit", range(1, 10), (900, 1800))
