@@ -39,7 +39,7 @@ def library_files():
                       ("", "-5", "-0"))
     files += [(f"Tintetification/ItogTintification/ItogTIntotification({group}).txt", (950, 1800))
               for group in ("1-8", "2-3-6", "5", "7-9", "8")]
-    files += numbered("Challenge/", "Challenge", range(9), (400, 1900), ("", "-2", "-3", "-4"))
+    files += numbered("Challenge/", "Challenge", range(9), (900, 1900), ("", "-2", "-3", "-4"))
     files += numbered("Challenge/Habit/", "Habit", range(1, 10), (900, 1800))
     files += numbered("TimeStage/", "TimeStage", range(1, 10), (600, 1500))
     files += numbered("PersonNumber/", "PersonNumberYear", range(1, 10), (900, 2000))
