@@ -30,11 +30,9 @@ def library_files():
     files = numbered("", "ShSud", range(1, 10), core)
     for stem in ("SilaLife", "ShHeart", "ShOblik", "ShReal"):
         files += numbered(f"{stem}/", stem, range(1, 10), core)
-    plane, short_plane = (1000, 1800), (300, 1000)
-    for folder, stem, band in (("Fuses", "Fuses", plane), ("Mental", "Mentel", plane),
-                               ("Emoc", "Emoc", plane), ("Intuitc", "Intuitc", plane),
-                               ("SumPlan", "SumPlan", short_plane)):
-        files += numbered(f"PlanV/{folder}/", stem, range(10), band)
+    for folder, stem in (("Fuses", "Fuses"), ("Mental", "Mentel"), ("Emoc", "Emoc"),
+                         ("Intuitc", "Intuitc"), ("SumPlan", "SumPlan")):
+        files += numbered(f"PlanV/{folder}/", stem, range(10), (1000, 1800))
     files += numbered("Tintetification/", "Tintification", range(1, 10), (950, 1800),
                       ("", "-5", "-0"))
     files += [(f"Tintetification/ItogTintification/ItogTIntotification({group}).txt", (950, 1800))
