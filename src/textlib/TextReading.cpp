@@ -1,26 +1,11 @@
 #include "TextReading.h"
 
 #include "ErrorText.h"
+#include "InputFile.h"
 #include "MemoText.h"
 #include "core/AnsiCodec.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
-
-#include <cerrno>
-#include <cstring>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <share.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace zifarion {
 
@@ -30,129 +15,14 @@ constexpr qsizetype kLineBufferSize = 4096;
 constexpr qsizetype kWholeBufferSize = 65536;
 const QString kLineBreak = QStringLiteral("\r\n");
 
-// A file opened for reading only and closed when it goes out of scope. The
-// calls return the system's error code so that nothing in between can
-// overwrite it.
-class InputFile {
-public:
-    InputFile() = default;
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
-    ~InputFile() { close(); }
-
-    // 0 when the file is open, else the error code. A folder is refused as
-    // the platforms that cannot open one refuse it.
-    int open(const QString& path)
-    {
-#ifdef _WIN32
-        // Other readers are welcome; writers are refused while the file is open.
-        return _wsopen_s(&m_handle, reinterpret_cast<const wchar_t*>(path.utf16()),
-                         _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYWR, 0);
-#else
-        const QByteArray name = QFile::encodeName(path);
-        do {
-            m_handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-        } while (m_handle < 0 && errno == EINTR);
-        if (m_handle < 0)
-            return errno;
-        struct stat status;
-        if (::fstat(m_handle, &status) != 0) {
-            const int error = errno;
-            close();
-            return error;
-        }
-        if (S_ISDIR(status.st_mode)) {
-            close();
-            return EISDIR;
-        }
-        return 0;
-#endif
-    }
-
-    // The number of bytes read, 0 at the end of the file, or -1 with `error` set.
-    qsizetype read(char* buffer, qsizetype size, int& error)
-    {
-        for (;;) {
-#ifdef _WIN32
-            const qsizetype count = _read(m_handle, buffer, static_cast<unsigned>(size));
-#else
-            const qsizetype count = ::read(m_handle, buffer, static_cast<size_t>(size));
-#endif
-            if (count >= 0)
-                return count;
-            if (errno != EINTR) {
-                error = errno;
-                return -1;
-            }
-        }
-    }
-
-private:
-    void close()
-    {
-        if (m_handle < 0)
-            return;
-#ifdef _WIN32
-        _close(m_handle);
-#else
-        ::close(m_handle);
-#endif
-        m_handle = -1;
-    }
-
-    int m_handle = -1;
-};
-
-// The system's text for an error code, without the trailing spaces, line
-// breaks and periods, as it goes in the middle of a message.
-QString SystemErrorText(int error)
+// Line reading names the system's errors in its own words; a file it refuses
+// to read at all is named with its path and the reason, as whole-file loading
+// names it.
+[[noreturn]] void ThrowLineReadingFault(const ReadFault& fault, const QString& path)
 {
-#ifdef _WIN32
-    char buffer[256];
-    QString text =
-        strerror_s(buffer, sizeof buffer, error) == 0 ? QString::fromLocal8Bit(buffer) : QString();
-#else
-    QString text = QString::fromLocal8Bit(std::strerror(error));
-#endif
-    return ReasonText(text);
-}
-
-// The input/output code for a system error code: a missing file and a missing
-// folder are told apart, and the codes that have a message of their own are
-// gathered.
-int InOutCode(int error, const QString& path)
-{
-    switch (error) {
-    case ENOENT:
-        return QFileInfo(path).absoluteDir().exists() ? 2 : 3;
-    case ENOTDIR:
-        return 3;
-    case EMFILE:
-    case ENFILE:
-        return 4;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-        return 5;
-    default:
-        return error;
-    }
-}
-
-QString InOutMessage(int code, const QString& path)
-{
-    switch (code) {
-    case 2:
-        return QStringLiteral("File not found");
-    case 3:
-        return QStringLiteral("Invalid file name - %1").arg(path);
-    case 4:
-        return QStringLiteral("Too many open files");
-    case 5:
-        return QStringLiteral("File access denied");
-    default:
-        return QStringLiteral("I/O error %1").arg(code);
-    }
+    if (fault.kind == ReadFault::Kind::System)
+        throw InOutError(fault.systemError, path);
+    throw FileOpenError(path, ReadFaultText(fault));
 }
 
 // A byte-order mark of UTF-16 or UTF-8 chooses the encoding and is dropped;
@@ -195,26 +65,20 @@ QString NormaliseLineBreaks(const QString& text)
 }
 } // namespace
 
-InOutError::InOutError(int code, const QString& path)
-    : Error(InOutMessage(code, path)), m_code(code)
-{}
-
 void LoadWholeText(MemoText& memo, const QString& path)
 {
     InputFile file;
-    if (const int error = file.open(path)) {
-        throw FileOpenError(QStringLiteral("Cannot open file \"%1\". %2")
-                                .arg(AbsolutePath(path), SystemErrorText(error)));
-    }
+    if (const std::optional<ReadFault> fault = file.open(path))
+        throw FileOpenError(path, ReadFaultText(*fault));
     QByteArray bytes;
     for (;;) {
         const qsizetype start = bytes.size();
         bytes.resize(start + kWholeBufferSize);
-        int error = 0;
-        const qsizetype count = file.read(bytes.data() + start, kWholeBufferSize, error);
+        ReadFault fault;
+        const qsizetype count = file.read(bytes.data() + start, kWholeBufferSize, fault);
         if (count < 0) {
             throw Error(QStringLiteral("Cannot read file \"%1\". %2")
-                            .arg(AbsolutePath(path), SystemErrorText(error)));
+                            .arg(AbsolutePath(path), ReadFaultText(fault)));
         }
         bytes.resize(start + count);
         if (count == 0)
@@ -226,8 +90,8 @@ void LoadWholeText(MemoText& memo, const QString& path)
 void AppendTextLines(MemoText& memo, const QString& path)
 {
     InputFile file;
-    if (const int error = file.open(path))
-        throw InOutError(InOutCode(error, path), path);
+    if (const std::optional<ReadFault> fault = file.open(path))
+        ThrowLineReadingFault(*fault, path);
 
     // The end of the file is met where no byte is left or where the next
     // byte is 26; a line that has begun is appended when it ends there.
@@ -240,10 +104,10 @@ void AppendTextLines(MemoText& memo, const QString& path)
     };
     char buffer[kLineBufferSize];
     for (;;) {
-        int error = 0;
-        const qsizetype count = file.read(buffer, kLineBufferSize, error);
+        ReadFault fault;
+        const qsizetype count = file.read(buffer, kLineBufferSize, fault);
         if (count < 0)
-            throw InOutError(InOutCode(error, path), path);
+            ThrowLineReadingFault(fault, path);
         if (count == 0)
             break;
         for (qsizetype i = 0; i < count; ++i) {

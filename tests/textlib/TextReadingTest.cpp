@@ -1,4 +1,5 @@
 #include "textlib/TextReading.h"
+#include "textlib/InputFile.h"
 #include "textlib/MemoText.h"
 #include "textlib/TextLibrary.h"
 
@@ -12,10 +13,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iostream>
 #include <string_view>
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace zifarion;
@@ -162,27 +166,27 @@ TEST_F(TextReading, FailuresNameTheFileAndTheReasonAndLeaveTheMemo)
     QDir().mkpath(pathOf(QStringLiteral("folder.txt")));
     const WorkingDirectory inside(m_dir.path());
     const QString here = QDir::currentPath();
+    const auto systemText = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
 
     struct Case {
         const char* name;
         QString path;  // as the read is given it, relative to the temporary folder
-        int error;     // the system's reason in whole-file loading
-        int code;      // the code of line reading
+        QString whole; // the reason in the message of whole-file loading
         QString lines; // the message of line reading
     };
     std::vector<Case> cases = {
-        {"missing file", QStringLiteral("./missing.txt"), ENOENT, 2,
+        {"missing file", QStringLiteral("./missing.txt"), systemText(ENOENT),
          QStringLiteral("File not found")},
-        {"missing folder", QStringLiteral("no/such/folder/x.txt"), ENOENT, 3,
+        {"missing folder", QStringLiteral("no/such/folder/x.txt"), systemText(ENOENT),
          QStringLiteral("Invalid file name - no/such/folder/x.txt")},
-        {"file used as a folder", QStringLiteral("present.txt/x.txt"), ENOTDIR, 3,
+        {"file used as a folder", QStringLiteral("present.txt/x.txt"), systemText(ENOTDIR),
          QStringLiteral("Invalid file name - present.txt/x.txt")},
-        {"folder in place of a file", QStringLiteral("folder.txt"), EISDIR, 5,
+        {"folder in place of a file", QStringLiteral("folder.txt"), systemText(EISDIR),
          QStringLiteral("File access denied")},
     };
     // Permissions do not stop root from reading.
     if (geteuid() != 0) {
-        cases.push_back({"unreadable file", QStringLiteral("locked.txt"), EACCES, 5,
+        cases.push_back({"unreadable file", QStringLiteral("locked.txt"), systemText(EACCES),
                          QStringLiteral("File access denied")});
     }
 
@@ -196,20 +200,128 @@ TEST_F(TextReading, FailuresNameTheFileAndTheReasonAndLeaveTheMemo)
             LoadWholeText(memo, c.path);
             ADD_FAILURE() << "whole-file loading did not fail";
         } catch (const FileOpenError& error) {
-            const QString reason = QString::fromLocal8Bit(std::strerror(c.error));
             EXPECT_EQ(error.message(),
-                      QStringLiteral("Cannot open file \"%1\". %2").arg(absolute, reason));
+                      QStringLiteral("Cannot open file \"%1\". %2").arg(absolute, c.whole));
             EXPECT_FALSE(error.message().endsWith(u'.'));
         }
         try {
             AppendTextLines(memo, c.path);
             ADD_FAILURE() << "line reading did not fail";
         } catch (const InOutError& error) {
-            EXPECT_EQ(error.code(), c.code);
             EXPECT_EQ(error.message(), c.lines);
         }
         EXPECT_EQ(memo.text(), QStringLiteral("kept\r\n"));
         EXPECT_EQ(changes.count(), 0);
+    }
+}
+
+// Files that would hold the program forever or fill its memory are refused by
+// both reads, without waiting, in the file-open error's words.
+TEST_F(TextReading, OnlyRegularFilesOfSensibleSizeAreRead)
+{
+    const QString fifo = pathOf(QStringLiteral("fifo.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0) << std::strerror(errno);
+    const QString zeros = pathOf(QStringLiteral("zeros.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeros));
+    // Sparse, so it costs no disk: one byte more than a library file may hold.
+    const QString huge = write(QStringLiteral("huge.txt"), {});
+    ASSERT_TRUE(QFile::resize(huge, kLargestLibraryFile + 1));
+    const QString largest = write(QStringLiteral("largest.txt"), {});
+    ASSERT_TRUE(QFile::resize(largest, kLargestLibraryFile));
+
+    struct Case {
+        const char* name;
+        QString path;
+        QString reason;
+    };
+    std::vector<Case> cases = {
+        {"FIFO without a writer", fifo, QStringLiteral("Not a regular file")},
+        {"link to /dev/zero", zeros, QStringLiteral("Not a regular file")},
+        {"a byte over 16 MB", huge, QStringLiteral("File too large: more than 16 MB")},
+    };
+    // Only root may make device nodes; this one is a second /dev/null.
+    const QString device = pathOf(QStringLiteral("device.txt"));
+    if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+        cases.push_back({"character device", device, QStringLiteral("Not a regular file")});
+    else
+        std::cout << "[ INFO     ] no device node row: " << std::strerror(errno) << '\n';
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString message = QStringLiteral("Cannot open file \"%1\". %2").arg(c.path, c.reason);
+        MemoText memo;
+        try {
+            LoadWholeText(memo, c.path);
+            ADD_FAILURE() << "whole-file loading did not fail";
+        } catch (const FileOpenError& error) {
+            EXPECT_EQ(error.message(), message);
+        }
+        try {
+            AppendTextLines(memo, c.path);
+            ADD_FAILURE() << "line reading did not fail";
+        } catch (const FileOpenError& error) {
+            EXPECT_EQ(error.message(), message);
+        }
+        EXPECT_TRUE(memo.isEmpty());
+    }
+
+    // The limit itself is still read.
+    MemoText memo;
+    LoadWholeText(memo, largest);
+    EXPECT_EQ(memo.text().size(), kLargestLibraryFile);
+}
+
+// The kernel answers a read of the unmapped first page of a process's own
+// memory with EIO, a real read error that no permission or name explains.
+TEST_F(TextReading, AReadErrorIsShownWithTheSystemsNumber)
+{
+    const QString memory = QStringLiteral("/proc/self/mem");
+    if (!QFileInfo::exists(memory))
+        GTEST_SKIP() << "no " << memory.toStdString() << " to give a read error";
+    MemoText memo;
+    memo.setText(QStringLiteral("kept\r\n"));
+    try {
+        AppendTextLines(memo, memory);
+        ADD_FAILURE() << "line reading did not fail";
+    } catch (const InOutError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("I/O error %1").arg(EIO));
+    }
+    try {
+        LoadWholeText(memo, memory);
+        ADD_FAILURE() << "whole-file loading did not fail";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Cannot read file \"%1\". %2")
+                                       .arg(memory, QString::fromLocal8Bit(std::strerror(EIO))));
+    }
+    EXPECT_EQ(memo.text(), QStringLiteral("kept\r\n"));
+}
+
+TEST_F(TextReading, LineReadingNamesTheSystemsErrors)
+{
+    const QString inFolder = pathOf(QStringLiteral("a.txt"));
+    const QString inNoFolder = pathOf(QStringLiteral("none/a.txt"));
+    const struct {
+        int error;
+        QString path;
+        QString message;
+    } cases[] = {
+        {ENOENT, inFolder, QStringLiteral("File not found")},
+        {ENOENT, inNoFolder, QStringLiteral("Invalid file name - ") + inNoFolder},
+        {ENOTDIR, inFolder, QStringLiteral("Invalid file name - ") + inFolder},
+        {ENAMETOOLONG, inFolder, QStringLiteral("Invalid file name - ") + inFolder},
+        {ELOOP, inFolder, QStringLiteral("Invalid file name - ") + inFolder},
+        {EMFILE, inFolder, QStringLiteral("Too many open files")},
+        {ENFILE, inFolder, QStringLiteral("Too many open files")},
+        {EACCES, inFolder, QStringLiteral("File access denied")},
+        {EPERM, inFolder, QStringLiteral("File access denied")},
+        {EISDIR, inFolder, QStringLiteral("File access denied")},
+        {EIO, inFolder, QStringLiteral("I/O error %1").arg(EIO)},
+        {ENOSPC, inFolder, QStringLiteral("I/O error %1").arg(ENOSPC)},
+        {ESTALE, inFolder, QStringLiteral("I/O error %1").arg(ESTALE)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::strerror(c.error));
+        EXPECT_EQ(InOutError(c.error, c.path).message(), c.message);
     }
 }
 
@@ -229,12 +341,10 @@ TEST_F(TextReading, LineReadingReportsTooManyOpenFiles)
     const int dupError = errno;
 
     MemoText memo;
-    int code = 0;
     QString message;
     try {
         AppendTextLines(memo, path);
     } catch (const InOutError& error) {
-        code = error.code();
         message = error.message();
     }
     for (const int fd : taken)
@@ -242,15 +352,8 @@ TEST_F(TextReading, LineReadingReportsTooManyOpenFiles)
     setrlimit(RLIMIT_NOFILE, &saved);
 
     ASSERT_EQ(dupError, EMFILE);
-    EXPECT_EQ(code, 4);
     EXPECT_EQ(message, QStringLiteral("Too many open files"));
     EXPECT_TRUE(memo.isEmpty());
-}
-
-TEST(InOutError, OtherCodesAreShownAsNumbers)
-{
-    EXPECT_EQ(InOutError(32, QStringLiteral("a.txt")).message(), QStringLiteral("I/O error 32"));
-    EXPECT_EQ(InOutError(32, QStringLiteral("a.txt")).code(), 32);
 }
 
 TEST_F(TextReading, LibraryRootIsChosenAtEachRead)
