@@ -1,5 +1,6 @@
 # The two everyday commands: `make run` starts the program, `make test` runs every test.
 # Both install what is missing first (tools/setup.sh) and build in ./build.
+# `make package` makes the Debian package in ./build.
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -9,7 +10,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DZIFARION_WERROR=ON
 endif
 
-.PHONY: all setup configure build run test bench clean
+.PHONY: all setup configure build run test bench package clean
 
 all: build
 
@@ -32,6 +33,9 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bin/zifarion-bench
+
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR)
