@@ -56,15 +56,16 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zifarion developers <zifarion@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Zifarion computes the numbers of the classical numerology method from a first
- name and a birth date: destiny, birth force, heart, appearance and reality,
- the digit counts and planes of expression, the challenges, the life stages
- and the personal year, month and day numbers. It composes an interpretation
- report from its library of texts, which can be read and saved.
- .
- zifarion-report makes the same report, or the numbers as JSON, from the
- command line.")
+# The synopsis comes from the summary; this is the text below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Zifarion computes the numbers of the classical numerology method from a first
+name and a birth date: destiny, birth force, heart, appearance and reality,
+the digit counts and planes of expression, the challenges, the life stages
+and the personal year, month and day numbers. It composes an interpretation
+report from its library of texts, which can be read and saved.
+
+zifarion-report makes the same report, or the numbers as JSON, from the
+command line.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Besides the libraries it links: the fonts that stand in for the window
 # fonts, and Qt's own Russian texts for the standard dialogs.
