@@ -1,4 +1,5 @@
 #include "app/StartUp.h"
+#include "QtPrinters.h"
 #include "forms/FormFactory.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"

@@ -1,4 +1,5 @@
 #include "FixtureLibrary.h"
+#include "QtPrinters.h"
 
 #include "cli/ReportCommand.h"
 #include "textlib/SavedReport.h"

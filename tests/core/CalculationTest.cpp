@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "core/DateText.h"
 #include "core/Error.h"
 #include "core/LetterTables.h"

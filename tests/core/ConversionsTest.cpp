@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "core/AnsiCodec.h"
 #include "core/Error.h"
 #include "core/StrictInt.h"

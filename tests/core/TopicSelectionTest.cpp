@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "core/BirthCycles.h"
 #include "core/DateText.h"
 #include "core/Error.h"

@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "forms/FormFactory.h"
 #include "forms/Forms.h"
 #include "forms/TsLabelFX.h"

@@ -1,4 +1,5 @@
 #include "FixtureLibrary.h"
+#include "QtPrinters.h"
 
 #include "forms/FormFactory.h"
 #include "forms/Forms.h"

@@ -1,4 +1,5 @@
 #include "platform/MusicPlayer.h"
+#include "QtPrinters.h"
 
 #include <QFile>
 #include <QTemporaryDir>

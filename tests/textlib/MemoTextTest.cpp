@@ -1,4 +1,5 @@
 #include "textlib/MemoText.h"
+#include "QtPrinters.h"
 
 #include <QSignalSpy>
 

@@ -1,4 +1,5 @@
 #include "textlib/Report.h"
+#include "QtPrinters.h"
 #include "core/Error.h"
 #include "textlib/MemoText.h"
 #include "textlib/SavedReport.h"

@@ -1,4 +1,5 @@
 #include "textlib/TextReading.h"
+#include "QtPrinters.h"
 #include "textlib/InputFile.h"
 #include "textlib/MemoText.h"
 #include "textlib/TextLibrary.h"
