@@ -4,8 +4,12 @@
 Every file the program can select must exist under its exact name, be
 Windows-1251 text with CR LF breaks, stay inside its length band, and
 say something of its own: no sentence of more than eight words may stand
-in two files. Where hunspell with a Russian dictionary is installed, the
-share of words the dictionary does not know is printed and limited.
+in two files. Each text opens with an upper-case heading and a blank line;
+the texts the report joins without a separator of its own end with one
+empty line, the others right after their last paragraph. No text may speak
+of its reader as a man (see reader_forms). Where hunspell with a Russian
+dictionary is installed, the share of words the dictionary does not know is
+printed and limited.
 """
 import argparse
 import pathlib
@@ -15,8 +19,13 @@ import subprocess
 import sys
 from collections import defaultdict
 
+from reader_forms import masculine_places
+
 UNKNOWN_WORD_LIMIT = 0.01
 LONGEST_SHARED_SENTENCE = 8
+# The report puts no blank line of its own after these texts.
+ENDS_WITH_EMPTY_LINE = ("PlanV/", "Tintetification/", "Challenge/")
+HEADING = re.compile(r"[А-ЯЁ]+(?:,? [А-ЯЁ]+)*(?: \d+(?:(?:,| И| ИЛИ) \d+)*)?")
 
 
 def numbered(folder, stem, keys, band, suffixes=("",)):
@@ -63,6 +72,27 @@ def format_problems(data):
     return problems
 
 
+def layout_problems(name, text):
+    lines = text.split("\r\n")
+    heading = lines[0]
+    problems = []
+    if not HEADING.fullmatch(heading):
+        problems.append(f"heading «{heading}» is not upper-case words and a number")
+    else:
+        # A group summary is named after its group of digits, not after one of them.
+        key = re.search(r"\((\d)", name)
+        if "Itog" not in name and key and not heading.endswith(f" {key.group(1)}"):
+            problems.append(f"heading «{heading}» does not end with {key.group(1)}")
+    if len(lines) < 3 or lines[1] != "" or lines[2] == "":
+        problems.append("the heading is not followed by one empty line")
+    if name.startswith(ENDS_WITH_EMPTY_LINE):
+        if not text.endswith("\r\n\r\n") or text.endswith("\r\n\r\n\r\n"):
+            problems.append("does not end with one empty line")
+    elif text.endswith("\r\n\r\n"):
+        problems.append("ends with an empty line")
+    return problems
+
+
 def sentences(text):
     for sentence in re.split(r"(?<=[.!?…])\s+|\r\n", text):
         words = re.findall(r"[\w-]+", sentence.lower().replace("ё", "е"))
@@ -103,6 +133,9 @@ def main():
         if not low <= length <= high:
             problems.append(f"{name}: {length} characters, outside {low}-{high}")
         texts[name] = text
+        problems += [f"{name}: {p}" for p in layout_problems(name, text)]
+        problems += [f"{name}: speaks of the reader as a man: «{place}»"
+                     for place in masculine_places(text)]
 
     where = defaultdict(set)
     for name, text in texts.items():
