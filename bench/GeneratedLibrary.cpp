@@ -1,8 +1,7 @@
 #include "GeneratedLibrary.h"
 
 #include "core/AnsiCodec.h"
-#include "core/LibraryFile.h"
-#include "core/SelectedFiles.h"
+#include "core/LibraryCatalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,35 +9,6 @@
 #include <QStringList>
 
 namespace {
-QStringList AllFiles()
-{
-    QStringList names;
-    const auto numbered = [&names](const QString& pattern, int from, int to) {
-        for (int key = from; key <= to; ++key)
-            names << pattern.arg(key);
-    };
-    numbered("ShSud(%1).txt", 1, 9);
-    for (const char* stem : {"SilaLife", "ShHeart", "ShOblik", "ShReal"})
-        numbered(QStringLiteral("%1/%1(").arg(QString::fromLatin1(stem)) + "%1).txt", 1, 9);
-    for (const auto& [folder, stem] : {std::pair{"Fuses", "Fuses"},
-                                       {"Mental", "Mentel"},
-                                       {"Emoc", "Emoc"},
-                                       {"Intuitc", "Intuitc"},
-                                       {"SumPlan", "SumPlan"}})
-        numbered(QStringLiteral("PlanV/%1/%2(").arg(folder, stem) + "%1).txt", 0, 9);
-    for (const char* suffix : {"", "-5", "-0"})
-        numbered(QStringLiteral("Tintetification/Tintification(%1") + suffix + ").txt", 1, 9);
-    for (const char* group : {"1-8", "2-3-6", "5", "7-9", "8"})
-        names << QStringLiteral("Tintetification/ItogTintification/ItogTIntotification(%1).txt")
-                     .arg(QString::fromLatin1(group));
-    for (const char* suffix : {"", "-2", "-3", "-4"})
-        numbered(QStringLiteral("Challenge/Challenge(%1") + suffix + ").txt", 0, 8);
-    numbered("Challenge/Habit/Habit(%1).txt", 1, 9);
-    numbered("TimeStage/TimeStage(%1).txt", 1, 9);
-    numbered("PersonNumber/PersonNumberYear(%1).txt", 1, 9);
-    return names;
-}
-
 QByteArray Prose(QRandomGenerator& random)
 {
     static const QStringList words =
@@ -60,8 +30,8 @@ QByteArray Prose(QRandomGenerator& random)
 GeneratedLibrary::GeneratedLibrary()
 {
     QRandomGenerator random(1960);
-    for (const QString& name : AllFiles()) {
-        const QString path = root() + u'/' + name;
+    for (const zifarion::LibraryFile& text : zifarion::LibraryCatalogue()) {
+        const QString path = root() + u'/' + text.relativePath();
         QDir().mkpath(path.section(u'/', 0, -2));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))

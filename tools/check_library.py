@@ -28,29 +28,42 @@ ENDS_WITH_EMPTY_LINE = ("PlanV/", "Tintetification/", "Challenge/")
 HEADING = re.compile(r"[А-ЯЁ]+(?:,? [А-ЯЁ]+)*(?: \d+(?:(?:,| И| ИЛИ) \d+)*)?")
 
 
-def numbered(folder, stem, keys, band, suffixes=("",)):
-    return [(f"{folder}{stem}({key}{suffix}).txt", band)
-            for suffix in suffixes for key in keys]
+# Length bands (characters without line breaks) by the folder below the root.
+CORE_BAND = (1500, 3500)
+PLANE_BAND = (1000, 1800)
+INTENSITY_BAND = (950, 1800)
+LENGTH_BANDS = {
+    "": CORE_BAND,
+    "SilaLife/": CORE_BAND,
+    "ShHeart/": CORE_BAND,
+    "ShOblik/": CORE_BAND,
+    "ShReal/": CORE_BAND,
+    "PlanV/Fuses/": PLANE_BAND,
+    "PlanV/Mental/": PLANE_BAND,
+    "PlanV/Emoc/": PLANE_BAND,
+    "PlanV/Intuitc/": PLANE_BAND,
+    "PlanV/SumPlan/": PLANE_BAND,
+    "Tintetification/": INTENSITY_BAND,
+    "Tintetification/ItogTintification/": INTENSITY_BAND,
+    "Challenge/": (900, 1900),
+    "Challenge/Habit/": (900, 1800),
+    "TimeStage/": (600, 1500),
+    "PersonNumber/": (900, 2000),
+}
 
 
-def library_files():
-    """The 190 names with their length bands (characters without line breaks)."""
-    core = (1500, 3500)
-    files = numbered("", "ShSud", range(1, 10), core)
-    for stem in ("SilaLife", "ShHeart", "ShOblik", "ShReal"):
-        files += numbered(f"{stem}/", stem, range(1, 10), core)
-    for folder, stem in (("Fuses", "Fuses"), ("Mental", "Mentel"), ("Emoc", "Emoc"),
-                         ("Intuitc", "Intuitc"), ("SumPlan", "SumPlan")):
-        files += numbered(f"PlanV/{folder}/", stem, range(10), (1000, 1800))
-    files += numbered("Tintetification/", "Tintification", range(1, 10), (950, 1800),
-                      ("", "-5", "-0"))
-    files += [(f"Tintetification/ItogTintification/ItogTIntotification({group}).txt", (950, 1800))
-              for group in ("1-8", "2-3-6", "5", "7-9", "8")]
-    files += numbered("Challenge/", "Challenge", range(9), (900, 1900), ("", "-2", "-3", "-4"))
-    files += numbered("Challenge/Habit/", "Habit", range(1, 10), (900, 1800))
-    files += numbered("TimeStage/", "TimeStage", range(1, 10), (600, 1500))
-    files += numbered("PersonNumber/", "PersonNumberYear", range(1, 10), (900, 2000))
-    return files
+def default_report_program():
+    """The program built in ./build, else the one on the PATH."""
+    built = pathlib.Path(__file__).resolve().parent.parent / "build" / "bin" / "zifarion-report"
+    return str(built) if built.exists() else shutil.which("zifarion-report") or str(built)
+
+
+def library_files(report_program):
+    """Every name the program can select, as zifarion-report lists them, with its
+    length band (None for a folder that has no band)."""
+    listing = subprocess.run([report_program, "--list-library"], capture_output=True,
+                             text=True, check=True).stdout.splitlines()
+    return [(name, LENGTH_BANDS.get(name[:name.rfind("/") + 1])) for name in listing]
 
 
 def format_problems(data):
@@ -115,12 +128,18 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=pathlib.Path(__file__).resolve().parent.parent
                         / "Zifarion" / "Interpritation", type=pathlib.Path)
+    parser.add_argument("--report", default=default_report_program(),
+                        help="the zifarion-report program that lists the library")
     args = parser.parse_args()
 
     problems = []
     texts = {}
     lengths = {}
-    for name, (low, high) in library_files():
+    for name, band in library_files(args.report):
+        if band is None:
+            problems.append(f"{name}: its folder has no length band")
+            continue
+        low, high = band
         path = args.root / name
         if not path.is_file():
             problems.append(f"{name}: missing")

@@ -5,6 +5,7 @@
 
 #include "core/DateText.h"
 #include "core/Error.h"
+#include "core/LibraryCatalogue.h"
 #include "core/NumberProfile.h"
 #include "core/TopicInputs.h"
 #include "textlib/Report.h"
@@ -22,6 +23,7 @@ const QString kHelpText = QStringLiteral(
     "                       [--library DIR] [--out FILE]\n"
     "       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]\n"
     "       zifarion-report --batch FILE --format json [--today DD.MM.YYYY]\n"
+    "       zifarion-report --list-library\n"
     "\n"
     "Computes what Zifarion computes for a first name and a birth date. Without\n"
     "--format it prints the interpretation report exactly as the report window\n"
@@ -49,6 +51,8 @@ const QString kHelpText = QStringLiteral(
     "                     (- for standard input) and print one JSON object per line,\n"
     "                     in order; a bad line prints {\"line\": N, \"error\": \"...\"}\n"
     "                     and the rest goes on\n"
+    "  --list-library     print the path of every text of the library below the\n"
+    "                     folder Interpritation, one a line, and nothing else\n"
     "  -h, --help         show this help\n"
     "\n"
     "Exit status: 0 on success; 1 if a batch line failed or the report could not\n"
@@ -63,6 +67,15 @@ struct Streams {
 void Write(std::FILE* stream, const QByteArray& bytes)
 {
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+int ListLibrary(const Streams& streams)
+{
+    QByteArray listing;
+    for (const LibraryFile& file : LibraryCatalogue())
+        listing += file.relativePath().toUtf8() + '\n';
+    Write(streams.out, listing);
+    return kExitOk;
 }
 
 int BadInput(const Streams& streams, const QString& message)
@@ -185,15 +198,18 @@ int RunReportCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
     const QCommandLineOption outOption = valueOption("out");
     const QCommandLineOption formatOption = valueOption("format");
     const QCommandLineOption batchOption = valueOption("batch");
+    const QCommandLineOption listLibraryOption(QStringLiteral("list-library"), QString());
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, QString());
     parser.addOptions({nameOption, dateOption, todayOption, libraryOption, outOption, formatOption,
-                       batchOption, helpOption});
+                       batchOption, listLibraryOption, helpOption});
     if (!parser.parse(arguments))
         return BadInput(streams, parser.errorText() + QStringLiteral(" (see --help)"));
     if (parser.isSet(helpOption)) {
         Write(streams.out, kHelpText.toUtf8());
         return kExitOk;
     }
+    if (parser.isSet(listLibraryOption))
+        return ListLibrary(streams);
     if (!parser.positionalArguments().isEmpty())
         return BadInput(streams, QStringLiteral("unexpected argument \"%1\" (see --help)")
                                      .arg(parser.positionalArguments().constFirst()));

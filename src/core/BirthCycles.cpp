@@ -2,6 +2,7 @@
 
 #include "AnsiCodec.h"
 #include "DateText.h"
+#include "LibraryCatalogue.h"
 #include "Reduction.h"
 #include "StrictInt.h"
 
@@ -23,10 +24,9 @@ int FoldTwiceBySum(int sum)
     return sum;
 }
 
-LibraryFile Numbered(const QString& folder, const QString& stem, int number,
-                     const QString& suffix = QString())
+LibraryFile Numbered(Shelf shelf, int number, const QString& suffix = QString())
 {
-    return {folder, stem, QString::number(number) + suffix};
+    return FileOn(shelf, QString::number(number) + suffix);
 }
 } // namespace
 
@@ -48,18 +48,15 @@ Challenges ComputeChallenges(const QString& birthDateText)
 
 void SelectChallengeTexts(const Challenges& challenges, int nameLength, TopicSink& sink)
 {
-    const QString folder = QStringLiteral("Challenge/");
-    const QString stem = QStringLiteral("Challenge");
     const QString suffixes[] = {QString(), QStringLiteral("-2"), QStringLiteral("-3"),
                                 QStringLiteral("-4")};
     for (std::size_t i = 0; i < challenges.values.size(); ++i)
-        sink.appendTextLines(Numbered(folder, stem, challenges.values[i], suffixes[i]));
+        sink.appendTextLines(Numbered(Shelf::Challenge, challenges.values[i], suffixes[i]));
 
     // Habit texts exist for one to nine letters; longer names fold onto them.
-    const int habit = FoldToDigit(nameLength);
-    if (habit >= 1 && habit <= 9)
-        sink.appendTextLines(
-            Numbered(QStringLiteral("Challenge/Habit/"), QStringLiteral("Habit"), habit));
+    const QString habit = QString::number(FoldToDigit(nameLength));
+    if (ShelfHolds(Shelf::Habit, habit))
+        sink.appendTextLines(FileOn(Shelf::Habit, habit));
 }
 
 LifeStageNumbers ComputeLifeStageNumbers(const QString& birthDateText)
@@ -96,8 +93,7 @@ void SelectLifeStageTexts(const LifeStageNumbers& numbers, const LifeStageAges& 
     for (std::size_t stage = 0; stage < numbers.stages.size(); ++stage) {
         sink.appendLine(stage == 0 ? QString() : kCarriageReturnLine);
         sink.appendLine(ThroughAnsi(kStageCaptions[stage] + ages.texts[stage]));
-        sink.appendTextLines(Numbered(QStringLiteral("TimeStage/"), QStringLiteral("TimeStage"),
-                                      numbers.stages[stage]));
+        sink.appendTextLines(Numbered(Shelf::LifeStage, numbers.stages[stage]));
     }
 }
 
@@ -119,8 +115,7 @@ void SelectPersonalTexts(const PersonalNumbers& numbers, TopicSink& sink)
 {
     sink.appendLine(QString());
     sink.appendLine(ThroughAnsi(kPersonalYearCaption + QString::number(numbers.year)));
-    sink.appendTextLines(Numbered(QStringLiteral("PersonNumber/"),
-                                  QStringLiteral("PersonNumberYear"), numbers.year));
+    sink.appendTextLines(Numbered(Shelf::PersonalYear, numbers.year));
     sink.appendLine(kCarriageReturnLine);
     sink.appendLine(kPersonalDayCaption + u' ' + QString::number(numbers.day));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LibraryCatalogue.h"
 #include "TopicSink.h"
 
 #include <QString>
@@ -11,8 +12,7 @@ enum class CoreNumber { Destiny, BirthForce, Heart, Appearance, Reality };
 
 struct CoreNumberTopic {
     QString caption; // the topic window's caption
-    QString folder;  // below the library root
-    QString stem;
+    Shelf shelf;
 };
 
 const CoreNumberTopic& TopicOf(CoreNumber number);

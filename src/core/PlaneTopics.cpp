@@ -1,5 +1,6 @@
 #include "PlaneTopics.h"
 
+#include "LibraryCatalogue.h"
 #include "StrictInt.h"
 
 #include <algorithm>
@@ -8,24 +9,12 @@
 namespace zifarion {
 
 namespace {
-struct PlaneFolder {
-    const char16_t* folder;
-    const char16_t* stem;
-};
-
 // The physical, mental, emotional and intuitive planes, then their total.
-constexpr PlaneFolder kPlaneFolders[] = {
-    {u"PlanV/Fuses/", u"Fuses"},     {u"PlanV/Mental/", u"Mentel"},   {u"PlanV/Emoc/", u"Emoc"},
-    {u"PlanV/Intuitc/", u"Intuitc"}, {u"PlanV/SumPlan/", u"SumPlan"},
-};
+constexpr Shelf kPlaneShelves[] = {Shelf::PhysicalPlane, Shelf::MentalPlane, Shelf::EmotionalPlane,
+                                   Shelf::IntuitivePlane, Shelf::PlaneTotal};
 
 // Each plane is tested for equality with one value per step, in this order.
 constexpr int kPlaneValueOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
-
-const QString kIntensityFolder = QStringLiteral("Tintetification/");
-const QString kIntensityStem = QStringLiteral("Tintification");
-const QString kSummaryFolder = QStringLiteral("Tintetification/ItogTintification/");
-const QString kSummaryStem = QStringLiteral("ItogTIntotification");
 
 const QString& PlaneField(const TopicInputs& inputs, std::size_t plane)
 {
@@ -39,12 +28,10 @@ int CountOf(const TopicInputs& inputs, int digit)
 
 void SelectPlaneTexts(const TopicInputs& inputs, TopicSink& sink)
 {
-    for (std::size_t plane = 0; plane < std::size(kPlaneFolders); ++plane) {
-        const PlaneFolder& place = kPlaneFolders[plane];
+    for (std::size_t plane = 0; plane < std::size(kPlaneShelves); ++plane) {
         for (const int value : kPlaneValueOrder) {
             if (StrToInt(PlaneField(inputs, plane)) == value)
-                sink.appendTextLines({QString::fromUtf16(place.folder),
-                                      QString::fromUtf16(place.stem), QString::number(value)});
+                sink.appendTextLines(FileOn(kPlaneShelves[plane], QString::number(value)));
         }
     }
 }
@@ -63,7 +50,7 @@ void SelectIntensityText(int digit, int count, TopicSink& sink)
         suffix = QStringLiteral("-0");
     else
         return;
-    sink.appendTextLines({kIntensityFolder, kIntensityStem, QString::number(digit) + suffix});
+    sink.appendTextLines(FileOn(Shelf::Intensity, QString::number(digit) + suffix));
 }
 
 void SelectGroupSummary(const TopicInputs& inputs, std::initializer_list<int> digits,
@@ -74,7 +61,7 @@ void SelectGroupSummary(const TopicInputs& inputs, std::initializer_list<int> di
     for (const int digit : digits)
         counts.push_back(CountOf(inputs, digit));
     if (std::any_of(counts.begin(), counts.end(), [](int count) { return count > 4; }))
-        sink.appendTextLines({kSummaryFolder, kSummaryStem, key});
+        sink.appendTextLines(FileOn(Shelf::GroupSummary, key));
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "cli/ReportCommand.h"
 #include "textlib/SavedReport.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -205,9 +206,30 @@ TEST(ReportCommandInput, HelpNamesEveryOption)
 {
     const Outcome run = RunWith({"--help"});
     EXPECT_EQ(run.status, kExitOk);
-    for (const char* option :
-         {"--name", "--date", "--today", "--library", "--out", "--format", "--batch", "--help"})
+    for (const char* option : {"--name", "--date", "--today", "--library", "--out", "--format",
+                               "--batch", "--list-library", "--help"})
         EXPECT_TRUE(run.out.contains(option)) << option;
+}
+
+TEST(ReportCommandListLibrary, ListsExactlyTheTextsTheLibraryShips)
+{
+    const Outcome run = RunWith({"--list-library"});
+    ASSERT_EQ(run.status, kExitOk);
+    ASSERT_TRUE(run.out.endsWith('\n'));
+    QStringList listed = QString::fromUtf8(run.out.chopped(1)).split(u'\n');
+    EXPECT_EQ(listed.first(), "ShSud(1).txt");
+    EXPECT_TRUE(
+        listed.contains("Tintetification/ItogTintification/ItogTIntotification(2-3-6).txt"));
+
+    const QString root = QStringLiteral(ZIFARION_SOURCE_DIR "/Zifarion/Interpritation/");
+    QStringList shipped;
+    QDirIterator texts(root, {"*.txt"}, QDir::Files, QDirIterator::Subdirectories);
+    while (texts.hasNext())
+        shipped << texts.next().mid(root.size());
+    shipped.sort();
+    listed.sort();
+    EXPECT_EQ(listed, shipped);
+    EXPECT_EQ(listed.size(), 190);
 }
 
 } // namespace

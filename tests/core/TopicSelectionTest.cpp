@@ -2,8 +2,12 @@
 #include "core/BirthCycles.h"
 #include "core/DateText.h"
 #include "core/Error.h"
+#include "core/LibraryCatalogue.h"
 #include "core/SelectedFiles.h"
 #include "core/Topics.h"
+
+#include <QDate>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -20,11 +24,9 @@ public:
     QStringList steps;
 };
 
-TopicInputs Inputs(const char* name, const char* date)
+TopicInputs Inputs(const QString& name, const QString& dateText)
 {
-    const QString dateText = QString::fromUtf8(date);
-    return InputsFor(QString::fromUtf8(name), dateText,
-                     CalculateNumberProfile(QString::fromUtf8(name), dateText));
+    return InputsFor(name, dateText, CalculateNumberProfile(name, dateText));
 }
 
 QStringList Select(Topic topic, const TopicInputs& inputs, const QString& today = "14.12.2025")
@@ -238,6 +240,28 @@ TEST(SelectedFiles, ListsEveryTextOfACalculationInReadingOrder)
     EXPECT_EQ(paths[5], "PlanV/Fuses/Fuses(1).txt");
     EXPECT_TRUE(paths[13].startsWith("Challenge/"));
     EXPECT_EQ(paths.last(), "PersonNumber/PersonNumberYear(2).txt");
+}
+
+TEST(LibraryCatalogue, HoldsEveryTextTheSelectionsChooseAndEachOnce)
+{
+    const QList<LibraryFile>& catalogue = LibraryCatalogue();
+    QSet<QString> paths;
+    for (const LibraryFile& file : catalogue)
+        paths << file.relativePath();
+    EXPECT_EQ(paths.size(), catalogue.size());
+
+    // Names of many lengths and a day of every month over a century.
+    const QString names[] = {"А",         "ЯЯ",          "ИВАН",        "МАРИЯ",
+                             "ТАТЬЯНОЧК", "АЛЕКСАНДРИН", "ИИИИИИИИИИИИ"};
+    for (int year = 1930; year <= 2030; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            const QString date = QDate(year, month, 1 + (year + month) % 28).toString("dd.MM.yyyy");
+            const QString& name = names[static_cast<std::size_t>(year + month) % std::size(names)];
+            for (const LibraryFile& file : SelectedFiles(Inputs(name, date), "14.12.2025"))
+                ASSERT_TRUE(paths.contains(file.relativePath()))
+                    << file.relativePath().toStdString();
+        }
+    }
 }
 
 } // namespace

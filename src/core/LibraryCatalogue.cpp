@@ -1,0 +1,86 @@
+#include "LibraryCatalogue.h"
+
+#include <QStringList>
+
+#include <array>
+#include <string_view>
+
+namespace zifarion {
+
+namespace {
+struct ShelfEntry {
+    std::u16string_view folder; // below the library root: empty, or ending in '/'
+    std::u16string_view stem;
+    std::u16string_view keys; // separated by spaces
+};
+
+// In the order of Shelf.
+constexpr std::array<ShelfEntry, 16> kShelves = {{
+    {u"", u"ShSud", u"1 2 3 4 5 6 7 8 9"},
+    {u"SilaLife/", u"SilaLife", u"1 2 3 4 5 6 7 8 9"},
+    {u"ShHeart/", u"ShHeart", u"1 2 3 4 5 6 7 8 9"},
+    {u"ShOblik/", u"ShOblik", u"1 2 3 4 5 6 7 8 9"},
+    {u"ShReal/", u"ShReal", u"1 2 3 4 5 6 7 8 9"},
+    {u"PlanV/Fuses/", u"Fuses", u"0 1 2 3 4 5 6 7 8 9"},
+    {u"PlanV/Mental/", u"Mentel", u"0 1 2 3 4 5 6 7 8 9"},
+    {u"PlanV/Emoc/", u"Emoc", u"0 1 2 3 4 5 6 7 8 9"},
+    {u"PlanV/Intuitc/", u"Intuitc", u"0 1 2 3 4 5 6 7 8 9"},
+    {u"PlanV/SumPlan/", u"SumPlan", u"0 1 2 3 4 5 6 7 8 9"},
+    {u"Tintetification/", u"Tintification",
+     u"1 2 3 4 5 6 7 8 9 1-5 2-5 3-5 4-5 5-5 6-5 7-5 8-5 9-5 1-0 2-0 3-0 4-0 5-0 6-0 7-0 8-0 9-0"},
+    {u"Tintetification/ItogTintification/", u"ItogTIntotification", u"1-8 2-3-6 5 7-9 8"},
+    {u"Challenge/", u"Challenge",
+     u"0 1 2 3 4 5 6 7 8 0-2 1-2 2-2 3-2 4-2 5-2 6-2 7-2 8-2 "
+     u"0-3 1-3 2-3 3-3 4-3 5-3 6-3 7-3 8-3 0-4 1-4 2-4 3-4 4-4 5-4 6-4 7-4 8-4"},
+    {u"Challenge/Habit/", u"Habit", u"1 2 3 4 5 6 7 8 9"},
+    {u"TimeStage/", u"TimeStage", u"1 2 3 4 5 6 7 8 9"},
+    {u"PersonNumber/", u"PersonNumberYear", u"1 2 3 4 5 6 7 8 9"},
+}};
+static_assert(kShelves.size() == static_cast<std::size_t>(Shelf::PersonalYear) + 1);
+
+const ShelfEntry& EntryOf(Shelf shelf)
+{
+    return kShelves[static_cast<std::size_t>(shelf)];
+}
+
+QString ToQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList KeysOf(const ShelfEntry& entry)
+{
+    return ToQString(entry.keys).split(u' ', Qt::SkipEmptyParts);
+}
+} // namespace
+
+bool ShelfHolds(Shelf shelf, const QString& key)
+{
+    static const auto keys = [] {
+        std::array<QStringList, kShelves.size()> all;
+        for (std::size_t i = 0; i < kShelves.size(); ++i)
+            all[i] = KeysOf(kShelves[i]);
+        return all;
+    }();
+    return keys[static_cast<std::size_t>(shelf)].contains(key);
+}
+
+LibraryFile FileOn(Shelf shelf, const QString& key)
+{
+    const ShelfEntry& entry = EntryOf(shelf);
+    return {ToQString(entry.folder), ToQString(entry.stem), key};
+}
+
+const QList<LibraryFile>& LibraryCatalogue()
+{
+    static const QList<LibraryFile> files = [] {
+        QList<LibraryFile> all;
+        for (const ShelfEntry& entry : kShelves)
+            for (const QString& key : KeysOf(entry))
+                all << LibraryFile{ToQString(entry.folder), ToQString(entry.stem), key};
+        return all;
+    }();
+    return files;
+}
+
+} // namespace zifarion
