@@ -3,8 +3,8 @@
 #include "forms/EmbeddedResources.h"
 #include "forms/FormFactory.h"
 #include "forms/Forms.h"
-#include "forms/LegacyLook.h"
 #include "forms/Unit1.h"
+#include "forms/WindowLook.h"
 #include "platform/DesktopPlatform.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ReportPrinter.h"
 
-#include "LegacyLook.h"
+#include "WindowLook.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -14,7 +14,7 @@ bool PrintLines(const QStringList& lines)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    painter.setFont(LegacyFont(kTimesNewRoman, 16));
+    painter.setFont(PixelFont(kTimesNewRoman, 16));
     const int lineHeight = painter.fontMetrics().lineSpacing();
     const int pageHeight = painter.viewport().height();
     int y = lineHeight;

@@ -1,7 +1,7 @@
 #include "TForm.h"
 
 #include "ErrorGuard.h"
-#include "LegacyLook.h"
+#include "WindowLook.h"
 
 #include <QEvent>
 #include <QLayout>
@@ -13,7 +13,7 @@ TForm::TForm(Forms& forms, Platform& platform, QWidget* parent)
     : QMainWindow(parent), m_forms(forms), m_platform(platform), m_client(new QWidget(this))
 {
     setCentralWidget(m_client);
-    setFont(LegacyFont(kMsSansSerif, 11));
+    setFont(PixelFont(kMsSansSerif, 11));
     setBackground(SystemColor::GradientInactiveCaption);
 }
 

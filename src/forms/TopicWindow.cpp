@@ -1,9 +1,9 @@
 #include "TopicWindow.h"
 
 #include "Forms.h"
-#include "LegacyLook.h"
 #include "MemoView.h"
 #include "Unit1.h"
+#include "WindowLook.h"
 
 #include "core/DateText.h"
 #include "platform/Platform.h"
@@ -28,7 +28,7 @@ TopicWindow::TopicWindow(Topic topic, const Look& look, Forms& forms, Platform& 
     Memo1 = new MemoView(m_memoText, client());
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(8, 8, 713, 393);
-    Memo1->setFont(coreNumber ? LegacyFont(kMsSansSerif, 13) : LegacyFont(kTimesNewRoman, 16));
+    Memo1->setFont(coreNumber ? PixelFont(kMsSansSerif, 13) : PixelFont(kTimesNewRoman, 16));
     Memo1->setVerticalScrollBarPolicy(topic == Topic::Reality ? Qt::ScrollBarAlwaysOff
                                                               : Qt::ScrollBarAlwaysOn);
     Memo1->setAccessibleName(look.caption);

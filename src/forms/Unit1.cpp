@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
 #include "Forms.h"
-#include "LegacyLook.h"
 #include "TsLabelFX.h"
 #include "Unit10.h"
 #include "Unit11.h"
@@ -17,6 +16,7 @@
 #include "Unit8.h"
 #include "Unit9.h"
 #include "UpperCaseValidator.h"
+#include "WindowLook.h"
 
 #include "core/DateText.h"
 #include "core/NumberProfile.h"
@@ -38,7 +38,7 @@ constexpr int kCountSpacing = 12;
 
 QFont CaptionFont()
 {
-    return LegacyFont(kComicSans, 15, true);
+    return PixelFont(kComicSans, 15, true);
 }
 
 template <typename Widget> Widget* Place(Widget* widget, const QString& name, QRect geometry)
@@ -91,7 +91,7 @@ void TForm1::setupNameAndDate()
 
     Edit1 = Place(new QLineEdit(QStringLiteral("АЛЕКСАНДР"), client()), QStringLiteral("Edit1"),
                   {8, 48, 121, 23});
-    Edit1->setFont(LegacyFont(kComicSans, 11));
+    Edit1->setFont(PixelFont(kComicSans, 11));
     Edit1->setMaxLength(kNameMaxLength);
     Edit1->setValidator(new UpperCaseValidator(Edit1));
     Edit1->setAccessibleName(nameCaption->text());
@@ -116,7 +116,7 @@ void TForm1::setupDigitCounts()
     auto* heads = Place(new QLabel(QStringLiteral("1 2 3 4 5 6 7 8 9"), client()),
                         QStringLiteral("Label9"), {8, 160, 105, 16});
     // One digit every 12 pixels, so that each stands over its count.
-    QFont headFont = LegacyFont(kMsSansSerif, 13, true);
+    QFont headFont = PixelFont(kMsSansSerif, 13, true);
     const qreal pairWidth = QFontMetricsF(headFont).horizontalAdvance(QStringLiteral("1 "));
     headFont.setLetterSpacing(QFont::AbsoluteSpacing, (kCountSpacing - pairWidth) / 2);
     heads->setFont(headFont);
@@ -134,14 +134,14 @@ void TForm1::setupPlanes()
 {
     GroupBox1 = Place(new QGroupBox(QStringLiteral("Планы выражения."), client()),
                       QStringLiteral("GroupBox1"), {8, 208, 169, 113});
-    GroupBox1->setFont(LegacyFont(kComicSans, 13, true));
+    GroupBox1->setFont(PixelFont(kComicSans, 13, true));
     GroupBox1->setAccessibleName(GroupBox1->title());
     GroupBox1->setFocusPolicy(Qt::TabFocus);
 
     const auto addPlane = [this](int captionNumber, const QString& caption, int top) {
         QLabel* name =
             AddLabel(GroupBox1, QStringLiteral("Label%1").arg(captionNumber), caption, {8, top});
-        name->setFont(LegacyFont(kComicSans, 13));
+        name->setFont(PixelFont(kComicSans, 13));
         FitCaption(name);
         QLabel* value = AddLabel(GroupBox1, QStringLiteral("Label%1").arg(captionNumber + 1),
                                  QString(), {130, top});
@@ -167,7 +167,7 @@ QLineEdit* TForm1::addNumberField(const QString& name, const QString& caption, Q
 
     auto* field = Place(new QLineEdit(client()), name, {fieldAt, QSize(17, 27)});
     field->setReadOnly(true);
-    field->setFont(LegacyFont(kTimesNewRoman, 16, true));
+    field->setFont(PixelFont(kTimesNewRoman, 16, true));
     field->setAlignment(Qt::AlignCenter);
     field->setTextMargins(0, 0, 0, 0);
     field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: black; padding: 0; "
@@ -192,7 +192,7 @@ void TForm1::setupNumberFields()
 
     Button1 = Place(new QPushButton(QStringLiteral("Расчёт"), client()), QStringLiteral("Button1"),
                     {192, 360, 105, 41});
-    Button1->setFont(LegacyFont(kComicSans, 16));
+    Button1->setFont(PixelFont(kComicSans, 16));
     Button1->setAccessibleName(Button1->text());
     connect(Button1, &QPushButton::clicked, this,
             [this] { guard([this] { Button1Click(Button1); }); });

@@ -1,6 +1,6 @@
 #include "Unit10.h"
 
-#include "LegacyLook.h"
+#include "WindowLook.h"
 
 #include <QLabel>
 

@@ -1,9 +1,9 @@
 #include "Unit12.h"
 
 #include "AuthorContact.h"
-#include "LegacyLook.h"
 #include "TsLabelFX.h"
 #include "TsWebLabel.h"
+#include "WindowLook.h"
 
 #include "platform/Platform.h"
 
@@ -22,7 +22,7 @@ TsLabelFX* AddCaption(QWidget* parent, const QString& name, const QString& text,
     auto* label = new TsLabelFX(text, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
-    label->setFont(LegacyFont(kComicSans, kCaptionHeight, bold));
+    label->setFont(PixelFont(kComicSans, kCaptionHeight, bold));
     return label;
 }
 
@@ -97,7 +97,7 @@ void TForm12::setupContacts()
     Edit1 = new QLineEdit(AuthorContact::kEmail, client());
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(184, 112, 257, 32);
-    Edit1->setFont(LegacyFont(kMsSansSerif, 19));
+    Edit1->setFont(PixelFont(kMsSansSerif, 19));
     // Read-only but focusable, so the address can be selected and copied.
     Edit1->setReadOnly(true);
     QPalette black = Edit1->palette();
@@ -108,7 +108,7 @@ void TForm12::setupContacts()
     sWebLabel1 = new TsWebLabel(AuthorContact::kWebHost, client());
     sWebLabel1->setObjectName(QStringLiteral("sWebLabel1"));
     sWebLabel1->setGeometry(215, 159, 180, 27);
-    sWebLabel1->setFont(LegacyFont(kComicSans, kCaptionHeight, true));
+    sWebLabel1->setFont(PixelFont(kComicSans, kCaptionHeight, true));
     FitCaption(sWebLabel1);
     connect(sWebLabel1, &TsWebLabel::clicked, this,
             [this] { guard([this] { sWebLabel1Click(sWebLabel1); }); });

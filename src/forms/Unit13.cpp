@@ -1,7 +1,6 @@
 #include "Unit13.h"
 
 #include "Forms.h"
-#include "LegacyLook.h"
 #include "MemoView.h"
 #include "ReportPrinter.h"
 #include "Unit10.h"
@@ -13,6 +12,7 @@
 #include "Unit7.h"
 #include "Unit8.h"
 #include "Unit9.h"
+#include "WindowLook.h"
 
 #include "core/AnsiCodec.h"
 #include "platform/Platform.h"
@@ -28,7 +28,7 @@
 namespace zifarion {
 
 TForm13::TForm13(Forms& forms, Platform& platform)
-    : TForm(forms, platform), m_fontDialogFont(LegacyFont(kMsSansSerif, 11))
+    : TForm(forms, platform), m_fontDialogFont(PixelFont(kMsSansSerif, 11))
 {
     setObjectName(QStringLiteral("Form13"));
     setWindowTitle(QStringLiteral("Интерпретация..."));
@@ -39,7 +39,7 @@ TForm13::TForm13(Forms& forms, Platform& platform)
     Memo1 = new MemoView(m_memoText, client());
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(16, 56, 657, 505);
-    Memo1->setFont(LegacyFont(kTimesNewRoman, 16));
+    Memo1->setFont(PixelFont(kTimesNewRoman, 16));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setAccessibleName(windowTitle());
     // Only the program's own changes return to the top; the user's typing

@@ -1,7 +1,7 @@
 #include "Unit14.h"
 
-#include "LegacyLook.h"
 #include "TsLabelFX.h"
+#include "WindowLook.h"
 
 #include <QFontMetrics>
 #include <QStringList>
@@ -44,7 +44,7 @@ constexpr int kLinePitch = 20;
 
 QFont HelpFont()
 {
-    return LegacyFont(kComicSans, 15, true);
+    return PixelFont(kComicSans, 15, true);
 }
 
 QString HelpHtml()

@@ -1,6 +1,6 @@
 #include "Unit15.h"
 
-#include "LegacyLook.h"
+#include "WindowLook.h"
 
 #include <QLabel>
 #include <QPixmap>

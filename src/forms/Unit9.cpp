@@ -1,6 +1,6 @@
 #include "Unit9.h"
 
-#include "LegacyLook.h"
+#include "WindowLook.h"
 
 #include <QLabel>
 

@@ -1,5 +1,5 @@
 #include "forms/EmbeddedResources.h"
-#include "forms/LegacyLook.h"
+#include "forms/WindowLook.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,10 +1,10 @@
-#include "LegacyLook.h"
+#include "WindowLook.h"
 
 #include <QWidget>
 
 namespace zifarion {
 
-QFont LegacyFont(const QString& family, int pixelHeight, bool bold)
+QFont PixelFont(const QString& family, int pixelHeight, bool bold)
 {
     QFont font(family);
     font.setPixelSize(pixelHeight);
