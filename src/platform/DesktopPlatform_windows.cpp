@@ -2,9 +2,11 @@
 
 #include <QFile>
 
+// <windows.h> defines the types the other system headers are written in.
+#include <windows.h>
+
 #include <mmsystem.h>
 #include <shellapi.h>
-#include <windows.h>
 
 namespace zifarion {
 
