@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -72,29 +71,33 @@ bool WaitFor(const std::function<bool()>& condition)
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const char* value) : m_name(name)
+    ScopedEnv(const char* name, const QByteArray& value) : m_name(name)
     {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        setenv(name, value, 1);
+        if (qEnvironmentVariableIsSet(name))
+            m_old = qgetenv(name);
+        qputenv(name, value);
     }
     ~ScopedEnv()
     {
         if (m_old)
-            setenv(m_name, m_old->c_str(), 1);
+            qputenv(m_name, *m_old);
         else
-            unsetenv(m_name);
+            qunsetenv(m_name);
     }
 
 private:
     const char* m_name;
-    std::optional<std::string> m_old;
+    std::optional<QByteArray> m_old;
 };
 
 class MusicPlayerTest : public ::testing::Test {
 protected:
     // CTest sets it already; this covers running the binary by hand.
-    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+    void SetUp() override
+    {
+        if (!qEnvironmentVariableIsSet("SDL_AUDIODRIVER"))
+            qputenv("SDL_AUDIODRIVER", "dummy");
+    }
 };
 
 TEST_F(MusicPlayerTest, MusicDecodesToTheLengthItsFactChunkGives)
@@ -137,7 +140,7 @@ TEST_F(MusicPlayerTest, LoopsWithoutGapFromTheFirstSample)
     ASSERT_TRUE(dir.isValid());
     const QString output = dir.filePath(QStringLiteral("out.raw"));
     const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    const ScopedEnv file("SDL_DISKAUDIOFILE", output.toLocal8Bit().constData());
+    const ScopedEnv file("SDL_DISKAUDIOFILE", QFile::encodeName(output));
     const ScopedEnv delay("SDL_DISKAUDIODELAY", "10");
 
     // No sample is zero, so the device's silence before play() and after stop() stands apart.
