@@ -80,7 +80,9 @@ LifeStageAges ComputeLifeStageAges(const QString& birthForceText)
     LifeStageAges ages;
     ages.boundaries = {first, first + 9, first + 18};
     const auto [a1, a2, a3] = ages.boundaries;
-    // The "c" of "c 28 до 37 лет." is a Latin c, as the texts have always had it.
+    // The "c" of "c 28 до 37 лет." is the Latin c (U+0063), not the Cyrillic с.
+    // Reports saved earlier carry it, and a report made today must match them
+    // byte for byte, so it stays.
     ages.texts = {
         QStringLiteral("до %1 лет.").arg(a1), QStringLiteral("c %1 до %2 лет.").arg(a1).arg(a2),
         QStringLiteral("c %1 до %2 лет.").arg(a2).arg(a3), QStringLiteral("c %1 лет.").arg(a3)};
