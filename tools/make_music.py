@@ -502,7 +502,7 @@ def verify_audio(original, decoded):
 
 def main():
     if shutil.which("sox") is None:
-        raise SystemExit("sox not found (apt-get install sox)")
+        raise SystemExit("sox not found (tools/setup.sh installs it)")
     print("rendering %d bars of 3/4 (%d samples, %.2f s at %d Hz)..."
           % (BARS, LOOP, LOOP / SR, SR))
     dry = render_score()

@@ -38,7 +38,7 @@ TEXT_BOXES = [(80, 4, 292, 56), (80, 48, 350, 80)]
 
 def need(tool, package):
     if shutil.which(tool) is None:
-        raise SystemExit("%s not found (apt-get install %s)" % (tool, package))
+        raise SystemExit("%s not found (tools/setup.sh installs %s)" % (tool, package))
 
 
 def emblem(x, y, size):
