@@ -18,10 +18,12 @@
 #include <string_view>
 #include <vector>
 
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#endif
 
 using namespace zifarion;
 using namespace std::literals;
@@ -185,11 +187,13 @@ TEST_F(TextReading, FailuresNameTheFileAndTheReasonAndLeaveTheMemo)
         {"folder in place of a file", QStringLiteral("folder.txt"), systemText(EISDIR),
          QStringLiteral("File access denied")},
     };
-    // Permissions do not stop root from reading.
+#ifdef Q_OS_UNIX
+    // Permissions do not stop root from reading, nor anyone on Windows.
     if (geteuid() != 0) {
         cases.push_back({"unreadable file", QStringLiteral("locked.txt"), systemText(EACCES),
                          QStringLiteral("File access denied")});
     }
+#endif
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,10 +224,6 @@ TEST_F(TextReading, FailuresNameTheFileAndTheReasonAndLeaveTheMemo)
 // both reads, without waiting, in the file-open error's words.
 TEST_F(TextReading, OnlyRegularFilesOfSensibleSizeAreRead)
 {
-    const QString fifo = pathOf(QStringLiteral("fifo.txt"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0) << std::strerror(errno);
-    const QString zeros = pathOf(QStringLiteral("zeros.txt"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeros));
     // Sparse, so it costs no disk: one byte more than a library file may hold.
     const QString huge = write(QStringLiteral("huge.txt"), {});
     ASSERT_TRUE(QFile::resize(huge, kLargestLibraryFile + 1));
@@ -236,16 +236,22 @@ TEST_F(TextReading, OnlyRegularFilesOfSensibleSizeAreRead)
         QString reason;
     };
     std::vector<Case> cases = {
-        {"FIFO without a writer", fifo, QStringLiteral("Not a regular file")},
-        {"link to /dev/zero", zeros, QStringLiteral("Not a regular file")},
         {"a byte over 16 MB", huge, QStringLiteral("File too large: more than 16 MB")},
     };
+#ifdef Q_OS_UNIX
+    const QString fifo = pathOf(QStringLiteral("fifo.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0) << std::strerror(errno);
+    cases.push_back({"FIFO without a writer", fifo, QStringLiteral("Not a regular file")});
+    const QString zeros = pathOf(QStringLiteral("zeros.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeros));
+    cases.push_back({"link to /dev/zero", zeros, QStringLiteral("Not a regular file")});
     // Only root may make device nodes; this one is a second /dev/null.
     const QString device = pathOf(QStringLiteral("device.txt"));
     if (mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0)
         cases.push_back({"character device", device, QStringLiteral("Not a regular file")});
     else
         std::cout << "[ INFO     ] no device node row: " << std::strerror(errno) << '\n';
+#endif
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,7 +324,9 @@ TEST_F(TextReading, LineReadingNamesTheSystemsErrors)
         {EISDIR, inFolder, QStringLiteral("File access denied")},
         {EIO, inFolder, QStringLiteral("I/O error %1").arg(EIO)},
         {ENOSPC, inFolder, QStringLiteral("I/O error %1").arg(ENOSPC)},
+#ifdef ESTALE
         {ESTALE, inFolder, QStringLiteral("I/O error %1").arg(ESTALE)},
+#endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::strerror(c.error));
@@ -326,6 +334,8 @@ TEST_F(TextReading, LineReadingNamesTheSystemsErrors)
     }
 }
 
+#ifdef Q_OS_UNIX
+// The limit on open files is lowered for the test, which only a POSIX system lets it do.
 TEST_F(TextReading, LineReadingReportsTooManyOpenFiles)
 {
     const QString path = write(QStringLiteral("a.txt"), "a");
@@ -356,6 +366,7 @@ TEST_F(TextReading, LineReadingReportsTooManyOpenFiles)
     EXPECT_EQ(message, QStringLiteral("Too many open files"));
     EXPECT_TRUE(memo.isEmpty());
 }
+#endif
 
 TEST_F(TextReading, LibraryRootIsChosenAtEachRead)
 {
