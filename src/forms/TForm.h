@@ -9,7 +9,7 @@ namespace zifarion {
 class Platform;
 struct Forms;
 
-// The base of every window: a fixed client area painted in the classic
+// The base of every window: a fixed client area painted in the Windows system
 // colours, a way to every other window, and the platform. Every event
 // handler runs through guard(), so an error is shown and goes no further.
 class TForm : public QMainWindow {

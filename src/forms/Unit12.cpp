@@ -83,7 +83,7 @@ void TForm12::setupCaptions()
                                           "признателен."),
                            {24, 48, 549, 60}, false);
     sLabelFX3->setEffect(TsLabelFX::Effect::Glow);
-    sLabelFX3->setShadowColor(Qt::green); // the classic lime: pure green at full strength
+    sLabelFX3->setShadowColor(Qt::green); // lime: pure green at full strength
     FitCaption(sLabelFX3);
 
     sLabelFX4 = AddCaption(client(), QStringLiteral("sLabelFX4"), QStringLiteral("2010 год."),

@@ -36,8 +36,8 @@ QString HelpText()
 }
 
 namespace {
-// The classic caption font sets its lines about 21 px apart at this size; its
-// substitute sets them wider, and fifteen of those would not fit the label.
+// Comic Sans MS, the caption font, sets its lines about 21 px apart at this
+// size; its substitute sets them wider, and fifteen of those would not fit the label.
 // The label draws its lines closer, 20 px apart, which leaves room for the
 // margin that rich text keeps around itself.
 constexpr int kLinePitch = 20;

@@ -140,7 +140,7 @@ TEST_F(MenuWindows, HelpShowsItsFifteenLines)
     EXPECT_EQ(forms.Form14->client()->size(), QSize(630, 376));
 }
 
-// The substitute fonts draw wider and taller than the classic ones: no
+// The substitute fonts draw wider and taller than the Windows ones: no
 // caption of the author or help window may be cut off by its place.
 TEST_F(MenuWindows, CaptionsFitTheirPlaces)
 {
