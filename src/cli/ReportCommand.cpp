@@ -93,13 +93,12 @@ struct Request {
 
 Request MakeRequest(const QString& nameArgument, const QString& dateArgument)
 {
-    constexpr int kLongestName = 12;
     Request request;
     request.name = nameArgument.toUpper();
-    if (request.name.size() > kLongestName) {
+    if (request.name.size() > kMaxNameLength) {
         request.error = QStringLiteral("the name \"%1\" is longer than %2 characters")
                             .arg(nameArgument)
-                            .arg(kLongestName);
+                            .arg(kMaxNameLength);
         return request;
     }
     const std::optional<QDate> date = ParseBirthDate(dateArgument);

@@ -8,11 +8,6 @@
 
 namespace zifarion {
 
-inline const QString kChallengesCaption = QStringLiteral("Скрытый вызов...");
-inline const QString kLifeStagesCaption = QStringLiteral("Жизненные этапы...");
-inline const QString kPersonalCaption =
-    QStringLiteral("Ваши персональные годичные, месячные, дневные цифры...");
-
 // The captions that head the stage blocks and the personal lines of the
 // report, as their windows show them.
 inline const std::array<QString, 4> kStageCaptions = {

@@ -5,8 +5,6 @@
 
 namespace zifarion {
 
-inline const QString kPlanesCaption = QStringLiteral("Планы и выражения...");
-
 // The sixty-four selection steps of the planes window, in order: the text of
 // each plane and of their total, then how strongly each digit is present,
 // then the summaries of the groups with a digit present more than four times.

@@ -23,10 +23,10 @@ QList<LibraryFile> SelectedFiles(const TopicInputs& inputs, const QString& today
     QList<LibraryFile> files;
     RecordingSink sink(files);
     TopicNumbersObserver nobody;
-    for (const Topic topic : kReportTopics) {
+    for (const TopicEntry& entry : kTopics) {
         const TopicNumbers numbers =
-            ComputeTopicNumbers(topic, inputs, todayText, observer ? *observer : nobody);
-        SelectTopicTexts(topic, inputs, numbers, sink);
+            ComputeTopicNumbers(entry.topic, inputs, todayText, observer ? *observer : nobody);
+        SelectTopicTexts(entry.topic, inputs, numbers, sink);
     }
     return files;
 }

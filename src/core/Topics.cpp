@@ -3,34 +3,25 @@
 #include "CoreNumberTopics.h"
 #include "PlaneTopics.h"
 
+#include <algorithm>
+
 namespace zifarion {
 
-namespace {
-CoreNumber CoreNumberOf(Topic topic)
+const TopicEntry& EntryOf(Topic topic)
 {
-    return static_cast<CoreNumber>(static_cast<int>(topic) - static_cast<int>(Topic::Destiny));
+    return *std::find_if(kTopics.begin(), kTopics.end(),
+                         [topic](const TopicEntry& entry) { return entry.topic == topic; });
 }
 
-const QString& CoreNumberField(Topic topic, const TopicInputs& inputs)
+QString CaptionOf(Topic topic)
 {
-    switch (topic) {
-    case Topic::BirthForce:
-        return inputs.birthForce;
-    case Topic::Heart:
-        return inputs.heart;
-    case Topic::Appearance:
-        return inputs.appearance;
-    case Topic::Reality:
-        return inputs.reality;
-    default:
-        return inputs.destiny;
-    }
+    const std::u16string_view caption = EntryOf(topic).caption;
+    return QString::fromUtf16(caption.data(), static_cast<qsizetype>(caption.size()));
 }
-} // namespace
 
 bool ReplacesItsText(Topic topic)
 {
-    return topic <= Topic::Reality;
+    return EntryOf(topic).coreNumber.has_value();
 }
 
 TopicNumbers ComputeTopicNumbers(Topic topic, const TopicInputs& inputs, const QString& todayText,
@@ -61,6 +52,10 @@ TopicNumbers ComputeTopicNumbers(Topic topic, const TopicInputs& inputs, const Q
 void SelectTopicTexts(Topic topic, const TopicInputs& inputs, const TopicNumbers& numbers,
                       TopicSink& sink)
 {
+    if (const std::optional<CoreNumberSource>& core = EntryOf(topic).coreNumber) {
+        SelectCoreNumberText(core->shelf, inputs.*(core->field), sink);
+        return;
+    }
     switch (topic) {
     case Topic::Planes:
         SelectPlaneAndIntensityTexts(inputs, sink);
@@ -75,7 +70,6 @@ void SelectTopicTexts(Topic topic, const TopicInputs& inputs, const TopicNumbers
         SelectPersonalTexts(numbers.personal, sink);
         break;
     default:
-        SelectCoreNumberText(CoreNumberOf(topic), CoreNumberField(topic, inputs), sink);
         break;
     }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "BirthCycles.h"
+#include "LibraryCatalogue.h"
 #include "TopicInputs.h"
 #include "TopicSink.h"
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace zifarion {
 
@@ -21,13 +24,44 @@ enum class Topic {
     Personal
 };
 
-// The order in which a calculation fills the topics and the report joins them.
-inline constexpr std::array<Topic, 9> kReportTopics = {
-    Topic::Destiny, Topic::BirthForce, Topic::Heart,      Topic::Appearance, Topic::Reality,
-    Topic::Planes,  Topic::Challenges, Topic::LifeStages, Topic::Personal};
+// A number whose meaning is one whole text: the field it is read from and the
+// shelf that holds its texts.
+struct CoreNumberSource {
+    QString TopicInputs::*field;
+    Shelf shelf;
+};
 
-// The five core-number topics load one whole text and replace what they
-// held; the others append their texts only while their memo is empty.
+struct TopicEntry {
+    Topic topic;
+    std::u16string_view caption; // its window's caption once filled
+    // Set for the five core numbers, which load one whole text and replace
+    // what they held; the other topics append their texts only while their
+    // memo is empty.
+    std::optional<CoreNumberSource> coreNumber;
+};
+
+// Every topic, in the order in which a calculation fills them and the report
+// joins them.
+inline constexpr std::array<TopicEntry, 9> kTopics = {{
+    {Topic::Destiny, u"Ваше число судьбы...",
+     CoreNumberSource{&TopicInputs::destiny, Shelf::Destiny}},
+    {Topic::BirthForce, u"Число силы рождения...",
+     CoreNumberSource{&TopicInputs::birthForce, Shelf::BirthForce}},
+    {Topic::Heart, u"Число сердца...", CoreNumberSource{&TopicInputs::heart, Shelf::Heart}},
+    {Topic::Appearance, u"Число Вашего внешнего облика...",
+     CoreNumberSource{&TopicInputs::appearance, Shelf::Appearance}},
+    {Topic::Reality, u"Число Реальности...",
+     CoreNumberSource{&TopicInputs::reality, Shelf::Reality}},
+    {Topic::Planes, u"Планы и выражения...", std::nullopt},
+    {Topic::Challenges, u"Скрытый вызов...", std::nullopt},
+    {Topic::LifeStages, u"Жизненные этапы...", std::nullopt},
+    {Topic::Personal, u"Ваши персональные годичные, месячные, дневные цифры...", std::nullopt},
+}};
+
+const TopicEntry& EntryOf(Topic topic);
+
+QString CaptionOf(Topic topic);
+
 bool ReplacesItsText(Topic topic);
 
 // Told each group of numbers a topic computes, as soon as it has them, so a

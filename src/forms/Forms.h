@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Topics.h"
+
+#include <array>
+
 namespace zifarion {
 
 class TForm1;
@@ -16,6 +20,7 @@ class TForm11;
 class TForm12;
 class TForm13;
 class TForm14;
+class TopicWindow;
 
 // One reference per window, filled in as start-up creates them; this is how
 // the windows reach one another.
@@ -35,5 +40,9 @@ struct Forms {
     TForm13* Form13 = nullptr;
     TForm14* Form14 = nullptr;
 };
+
+// The topic windows, in the order in which a calculation fills them and the
+// report joins them.
+std::array<TopicWindow*, kTopics.size()> TopicWindowsInReportOrder(const Forms& forms);
 
 } // namespace zifarion

@@ -15,9 +15,9 @@ namespace zifarion {
 
 TopicWindow::TopicWindow(Topic topic, const Look& look, Forms& forms, Platform& platform,
                          const TextLibrary& library)
-    : TForm(forms, platform), m_topic(topic), m_caption(look.caption), m_library(library)
+    : TForm(forms, platform), m_topic(topic), m_caption(CaptionOf(topic)), m_library(library)
 {
-    setWindowTitle(look.designCaption.isEmpty() ? look.caption : look.designCaption);
+    setWindowTitle(look.designCaption.isEmpty() ? m_caption : look.designCaption);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedClientSize(look.clientSize.width(), look.clientSize.height());
@@ -31,7 +31,7 @@ TopicWindow::TopicWindow(Topic topic, const Look& look, Forms& forms, Platform& 
     Memo1->setFont(coreNumber ? PixelFont(kMsSansSerif, 13) : PixelFont(kTimesNewRoman, 16));
     Memo1->setVerticalScrollBarPolicy(topic == Topic::Reality ? Qt::ScrollBarAlwaysOff
                                                               : Qt::ScrollBarAlwaysOn);
-    Memo1->setAccessibleName(look.caption);
+    Memo1->setAccessibleName(m_caption);
     if (!coreNumber)
         connect(Memo1, &MemoView::programChanged, this, [this] { Memo1Change(Memo1); });
 }

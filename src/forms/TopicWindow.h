@@ -17,16 +17,17 @@ class TextLibrary;
 class TopicWindow : public TForm, protected TopicNumbersObserver {
     Q_OBJECT
 public:
-    // The window's look: its caption once filled, the caption it has before
-    // that, and its client size.
+    // The window's look before its first fill: its caption when that is not
+    // the topic's own, and its client size.
     struct Look {
-        QString caption;
         QString designCaption;
         QSize clientSize{729, 464};
     };
 
     TopicWindow(Topic topic, const Look& look, Forms& forms, Platform& platform,
                 const TextLibrary& library);
+
+    Topic topic() const { return m_topic; }
 
     // The memo's exact text, as the report takes it.
     MemoText& memoText() { return m_memoText; }

@@ -1,20 +1,12 @@
 #include "Unit1.h"
 
 #include "Forms.h"
+#include "TopicWindow.h"
 #include "TsLabelFX.h"
-#include "Unit10.h"
 #include "Unit11.h"
 #include "Unit12.h"
 #include "Unit13.h"
 #include "Unit14.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
-#include "Unit9.h"
 #include "UpperCaseValidator.h"
 #include "WindowLook.h"
 
@@ -33,7 +25,6 @@
 namespace zifarion {
 
 namespace {
-constexpr int kNameMaxLength = 12;
 constexpr int kCountSpacing = 12;
 
 QFont CaptionFont()
@@ -92,7 +83,7 @@ void TForm1::setupNameAndDate()
     Edit1 = Place(new QLineEdit(QStringLiteral("АЛЕКСАНДР"), client()), QStringLiteral("Edit1"),
                   {8, 48, 121, 23});
     Edit1->setFont(PixelFont(kComicSans, 11));
-    Edit1->setMaxLength(kNameMaxLength);
+    Edit1->setMaxLength(kMaxNameLength);
     Edit1->setValidator(new UpperCaseValidator(Edit1));
     Edit1->setAccessibleName(nameCaption->text());
 
@@ -350,22 +341,16 @@ void TForm1::showProfile(const NumberProfile& profile)
     show(Label28, profile.planeTotal);
 }
 
-std::array<TopicWindow*, 9> TForm1::topicWindows() const
-{
-    return {m_forms.Form2, m_forms.Form3, m_forms.Form4, m_forms.Form5, m_forms.Form6,
-            m_forms.Form7, m_forms.Form8, m_forms.Form9, m_forms.Form10};
-}
-
 void TForm1::emptyTopicMemos()
 {
-    for (TopicWindow* window : topicWindows())
+    for (TopicWindow* window : TopicWindowsInReportOrder(m_forms))
         window->memoText().clear();
     m_forms.Form13->memoText().clear();
 }
 
 void TForm1::fillTopicWindows()
 {
-    for (TopicWindow* window : topicWindows())
+    for (TopicWindow* window : TopicWindowsInReportOrder(m_forms))
         window->FormActivate(this);
 }
 

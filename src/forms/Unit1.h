@@ -74,7 +74,6 @@ private:
     void showProfile(const struct NumberProfile& profile);
     void fillTopicWindows();
     void showReport();
-    std::array<TopicWindow*, 9> topicWindows() const;
     void showWindow(QWidget* window);
 
     QGroupBox* GroupBox1 = nullptr;

@@ -7,8 +7,7 @@
 namespace zifarion {
 
 TForm10::TForm10(Forms& forms, Platform& platform, const TextLibrary& library)
-    : TopicWindow(Topic::Personal, {kPersonalCaption, QString(), {729, 464}}, forms, platform,
-                  library)
+    : TopicWindow(Topic::Personal, {QString(), {729, 464}}, forms, platform, library)
 {
     setObjectName(QStringLiteral("Form10"));
     FitCaption(addLabel(QStringLiteral("Label1"), {8, 408}, kPersonalYearCaption));

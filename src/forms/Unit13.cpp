@@ -3,15 +3,7 @@
 #include "Forms.h"
 #include "MemoView.h"
 #include "ReportPrinter.h"
-#include "Unit10.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Unit7.h"
-#include "Unit8.h"
-#include "Unit9.h"
+#include "TopicWindow.h"
 #include "WindowLook.h"
 
 #include "core/AnsiCodec.h"
@@ -87,10 +79,9 @@ void TForm13::FormActivate(QObject*)
 
 void TForm13::AssembleReport()
 {
-    const QList<const MemoText*> blocks = {
-        &m_forms.Form2->memoText(), &m_forms.Form3->memoText(), &m_forms.Form4->memoText(),
-        &m_forms.Form5->memoText(), &m_forms.Form6->memoText(), &m_forms.Form7->memoText(),
-        &m_forms.Form8->memoText(), &m_forms.Form9->memoText(), &m_forms.Form10->memoText()};
+    QList<const MemoText*> blocks;
+    for (TopicWindow* window : TopicWindowsInReportOrder(m_forms))
+        blocks << &window->memoText();
     zifarion::AssembleReport(blocks, m_memoText);
 }
 

@@ -3,8 +3,7 @@
 namespace zifarion {
 
 TForm2::TForm2(Forms& forms, Platform& platform, const TextLibrary& library)
-    : TopicWindow(Topic::Destiny, {QStringLiteral("Ваше число судьбы..."), QString(), {730, 462}},
-                  forms, platform, library)
+    : TopicWindow(Topic::Destiny, {QString(), {730, 462}}, forms, platform, library)
 {
     setObjectName(QStringLiteral("Form2"));
 }

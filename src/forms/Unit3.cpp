@@ -3,9 +3,7 @@
 namespace zifarion {
 
 TForm3::TForm3(Forms& forms, Platform& platform, const TextLibrary& library)
-    : TopicWindow(Topic::BirthForce,
-                  {QStringLiteral("Число силы рождения..."), QString(), {731, 462}}, forms,
-                  platform, library)
+    : TopicWindow(Topic::BirthForce, {QString(), {731, 462}}, forms, platform, library)
 {
     setObjectName(QStringLiteral("Form3"));
 }

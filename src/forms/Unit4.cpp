@@ -3,9 +3,7 @@
 namespace zifarion {
 
 TForm4::TForm4(Forms& forms, Platform& platform, const TextLibrary& library)
-    : TopicWindow(Topic::Heart,
-                  {QStringLiteral("Число сердца..."), QStringLiteral("Form4"), {729, 463}}, forms,
-                  platform, library)
+    : TopicWindow(Topic::Heart, {QStringLiteral("Form4"), {729, 463}}, forms, platform, library)
 {
     setObjectName(QStringLiteral("Form4"));
 }

@@ -1,11 +1,9 @@
 #include "Unit7.h"
 
-#include "core/PlaneTopics.h"
-
 namespace zifarion {
 
 TForm7::TForm7(Forms& forms, Platform& platform, const TextLibrary& library)
-    : TopicWindow(Topic::Planes, {kPlanesCaption, QString(), {729, 464}}, forms, platform, library)
+    : TopicWindow(Topic::Planes, {QString(), {729, 464}}, forms, platform, library)
 {
     setObjectName(QStringLiteral("Form7"));
 }

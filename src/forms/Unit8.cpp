@@ -5,8 +5,7 @@
 namespace zifarion {
 
 TForm8::TForm8(Forms& forms, Platform& platform, const TextLibrary& library)
-    : TopicWindow(Topic::Challenges, {kChallengesCaption, QString(), {729, 464}}, forms, platform,
-                  library)
+    : TopicWindow(Topic::Challenges, {QString(), {729, 464}}, forms, platform, library)
 {
     setObjectName(QStringLiteral("Form8"));
     const QPoint places[] = {{140, 408}, {140, 424}, {143, 440}, {300, 424},

@@ -7,8 +7,7 @@
 namespace zifarion {
 
 TForm9::TForm9(Forms& forms, Platform& platform, const TextLibrary& library)
-    : TopicWindow(Topic::LifeStages, {kLifeStagesCaption, QString(), {729, 464}}, forms, platform,
-                  library)
+    : TopicWindow(Topic::LifeStages, {QString(), {729, 464}}, forms, platform, library)
 {
     setObjectName(QStringLiteral("Form9"));
     const int valueTops[] = {408, 424, 440};

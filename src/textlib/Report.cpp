@@ -16,11 +16,11 @@ void AssembleReport(const QList<const MemoText*>& blocks, MemoText& report)
 QString ComposeReport(const TopicInputs& inputs, const QString& todayText,
                       const TextLibrary& library)
 {
-    std::array<MemoText, kReportTopics.size()> memos;
+    std::array<MemoText, kTopics.size()> memos;
     TopicNumbersObserver nobody;
     QList<const MemoText*> blocks;
-    for (std::size_t i = 0; i < kReportTopics.size(); ++i) {
-        FillTopicMemo(kReportTopics[i], inputs, todayText, memos[i], library, nobody);
+    for (std::size_t i = 0; i < kTopics.size(); ++i) {
+        FillTopicMemo(kTopics[i].topic, inputs, todayText, memos[i], library, nobody);
         blocks << &memos[i];
     }
     MemoText report;

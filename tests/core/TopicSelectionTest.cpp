@@ -136,16 +136,25 @@ TEST(PlanesTopic, AFieldWithoutANumberStopsAtTheFirstStepThatReadsIt)
               (QStringList{"PlanV/Fuses/Fuses(1).txt", "PlanV/Mental/Mentel(1).txt"}));
 }
 
-TEST(CoreNumberTopics, OneToNineSelectTheirTextAndOtherValuesNone)
+TEST(CoreNumberTopics, EachReadsItsOwnFieldAndOneToNineSelectTheirText)
 {
     TopicInputs inputs = Inputs("АЛЕКСАНДР", "10.01.1960");
-    EXPECT_EQ(Select(Topic::Destiny, inputs), QStringList{"ShSud(4).txt"});
-    EXPECT_EQ(Select(Topic::BirthForce, inputs), QStringList{"SilaLife/SilaLife(9).txt"});
-    EXPECT_EQ(Select(Topic::Reality, inputs), QStringList{"ShReal/ShReal(4).txt"});
+    inputs.destiny = "1";
+    inputs.birthForce = "2";
+    inputs.heart = "3";
+    inputs.appearance = "9";
+    inputs.reality = "5";
+    EXPECT_EQ(Select(Topic::Destiny, inputs), QStringList{"ShSud(1).txt"});
+    EXPECT_EQ(Select(Topic::BirthForce, inputs), QStringList{"SilaLife/SilaLife(2).txt"});
+    EXPECT_EQ(Select(Topic::Heart, inputs), QStringList{"ShHeart/ShHeart(3).txt"});
+    EXPECT_EQ(Select(Topic::Appearance, inputs), QStringList{"ShOblik/ShOblik(9).txt"});
+    EXPECT_EQ(Select(Topic::Reality, inputs), QStringList{"ShReal/ShReal(5).txt"});
     inputs.heart = "0";
     inputs.appearance = "10";
+    inputs.reality = "-1";
     EXPECT_TRUE(Select(Topic::Heart, inputs).isEmpty());
     EXPECT_TRUE(Select(Topic::Appearance, inputs).isEmpty());
+    EXPECT_TRUE(Select(Topic::Reality, inputs).isEmpty());
     inputs.destiny.clear();
     EXPECT_THROW(Select(Topic::Destiny, inputs), ConversionError);
 }
