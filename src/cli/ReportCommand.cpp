@@ -1,6 +1,6 @@
 #include "ReportCommand.h"
 
-#include "BirthDateArgument.h"
+#include "DateArgument.h"
 #include "ProfileJson.h"
 
 #include "core/DateText.h"
@@ -101,7 +101,7 @@ Request MakeRequest(const QString& nameArgument, const QString& dateArgument)
                             .arg(kMaxNameLength);
         return request;
     }
-    const std::optional<QDate> date = ParseBirthDate(dateArgument);
+    const std::optional<QDate> date = ParseDateArgument(dateArgument);
     if (!date) {
         request.error =
             QStringLiteral("\"%1\" is not a date of the form DD.MM.YYYY").arg(dateArgument);
@@ -215,7 +215,7 @@ int RunReportCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
 
     QDate today = QDate::currentDate();
     if (parser.isSet(todayOption)) {
-        const std::optional<QDate> given = ParseBirthDate(parser.value(todayOption));
+        const std::optional<QDate> given = ParseDateArgument(parser.value(todayOption));
         if (!given)
             return BadInput(streams, QStringLiteral("--today \"%1\" is not a date of the form "
                                                     "DD.MM.YYYY")

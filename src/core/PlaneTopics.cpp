@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 namespace zifarion {
 
@@ -39,18 +41,21 @@ void SelectPlaneTexts(const TopicInputs& inputs, TopicSink& sink)
 // The bands of a digit's count: 3 or 4 its plain text, 5 or more its "-5"
 // text, 0 its "-0" text. Digit 1 takes "-0" for any count below 3 and digit 8
 // takes "-5" for a count of 2 as well.
+std::optional<QString> IntensitySuffix(int digit, int count)
+{
+    if (count == 3 || count == 4)
+        return QString();
+    if (count > 4 || (digit == 8 && count == 2))
+        return QStringLiteral("-5");
+    if ((digit == 1 && count < 3) || count == 0)
+        return QStringLiteral("-0");
+    return std::nullopt;
+}
+
 void SelectIntensityText(int digit, int count, TopicSink& sink)
 {
-    QString suffix;
-    if (count == 3 || count == 4)
-        suffix = QString();
-    else if (count > 4 || (digit == 8 && count == 2))
-        suffix = QStringLiteral("-5");
-    else if ((digit == 1 && count < 3) || count == 0)
-        suffix = QStringLiteral("-0");
-    else
-        return;
-    sink.appendTextLines(FileOn(Shelf::Intensity, QString::number(digit) + suffix));
+    if (const std::optional<QString> suffix = IntensitySuffix(digit, count))
+        sink.appendTextLines(FileOn(Shelf::Intensity, QString::number(digit) + *suffix));
 }
 
 void SelectGroupSummary(const TopicInputs& inputs, std::initializer_list<int> digits,

@@ -13,12 +13,11 @@ TsWebLabel::TsWebLabel(const QString& caption, QWidget* parent) : QLabel(caption
 {
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(caption);
-    setHovered(false);
+    showHovered(false);
 }
 
-void TsWebLabel::setHovered(bool hovered)
+void TsWebLabel::showHovered(bool hovered)
 {
-    m_hovered = hovered;
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, hovered ? kHoverColor : kLinkColor);
     setPalette(palette);
@@ -26,13 +25,13 @@ void TsWebLabel::setHovered(bool hovered)
 
 void TsWebLabel::enterEvent(QEnterEvent* event)
 {
-    setHovered(true);
+    showHovered(true);
     QLabel::enterEvent(event);
 }
 
 void TsWebLabel::leaveEvent(QEvent* event)
 {
-    setHovered(false);
+    showHovered(false);
     QLabel::leaveEvent(event);
 }
 

@@ -12,8 +12,6 @@ class TsWebLabel : public QLabel {
 public:
     explicit TsWebLabel(const QString& caption, QWidget* parent = nullptr);
 
-    bool isHovered() const { return m_hovered; }
-
 signals:
     void clicked();
 
@@ -24,9 +22,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void setHovered(bool hovered);
+    void showHovered(bool hovered);
 
-    bool m_hovered = false;
     bool m_pressed = false;
 };
 

@@ -1,6 +1,7 @@
 #include "SavedReport.h"
 
 #include "ErrorText.h"
+#include "LineBreaks.h"
 
 #include "core/AnsiCodec.h"
 #include "core/Error.h"
@@ -11,24 +12,10 @@ namespace zifarion {
 
 QByteArray SavedReportBytes(const QString& reportText)
 {
-    QString lines;
-    lines.reserve(reportText.size() + reportText.size() / 16);
-    qsizetype start = 0;
-    const qsizetype length = reportText.size();
-    for (qsizetype i = 0; i < length; ++i) {
-        const QChar c = reportText[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines += QStringView(reportText).mid(start, i - start);
+    // Every line is written with its break, the last one too.
+    QString lines = WithCrLfBreaks(reportText);
+    if (!lines.isEmpty() && !lines.endsWith(u'\n'))
         lines += QStringLiteral("\r\n");
-        if (c == u'\r' && i + 1 < length && reportText[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < length) {
-        lines += QStringView(reportText).mid(start);
-        lines += QStringLiteral("\r\n");
-    }
     return ToAnsi(lines);
 }
 

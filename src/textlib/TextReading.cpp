@@ -2,6 +2,7 @@
 
 #include "ErrorText.h"
 #include "InputFile.h"
+#include "LineBreaks.h"
 #include "MemoText.h"
 #include "core/AnsiCodec.h"
 
@@ -13,7 +14,6 @@ namespace {
 constexpr char kEndOfFile = 26;
 constexpr qsizetype kLineBufferSize = 4096;
 constexpr qsizetype kWholeBufferSize = 65536;
-const QString kLineBreak = QStringLiteral("\r\n");
 
 // Line reading names the system's errors in its own words; a file it refuses
 // to read at all is named with its path and the reason, as whole-file loading
@@ -43,26 +43,6 @@ QString DecodeWholeText(const QByteArray& bytes)
         return decode(QStringConverter::Utf8, 3);
     return FromAnsi(bytes);
 }
-
-// CR LF, a lone CR and a lone LF each become CR LF.
-QString NormaliseLineBreaks(const QString& text)
-{
-    QString result;
-    result.reserve(text.size() + text.size() / 32);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r') {
-            if (i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            result += kLineBreak;
-        } else if (c == u'\n') {
-            result += kLineBreak;
-        } else {
-            result += c;
-        }
-    }
-    return result;
-}
 } // namespace
 
 void LoadWholeText(MemoText& memo, const QString& path)
@@ -84,7 +64,7 @@ void LoadWholeText(MemoText& memo, const QString& path)
         if (count == 0)
             break;
     }
-    memo.setText(NormaliseLineBreaks(DecodeWholeText(bytes)));
+    memo.setText(WithCrLfBreaks(DecodeWholeText(bytes)));
 }
 
 void AppendTextLines(MemoText& memo, const QString& path)

@@ -1,10 +1,10 @@
-#include "BirthDateArgument.h"
+#include "DateArgument.h"
 
 #include <QRegularExpression>
 
 namespace zifarion::cli {
 
-std::optional<QDate> ParseBirthDate(const QString& text)
+std::optional<QDate> ParseDateArgument(const QString& text)
 {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{2})\\.(\\d{2})\\.(\\d{4})$"));
     const QRegularExpressionMatch match = pattern.match(text);

@@ -8,6 +8,6 @@
 namespace zifarion::cli {
 
 // A date given as DD.MM.YYYY that exists in the calendar; nothing otherwise.
-std::optional<QDate> ParseBirthDate(const QString& text);
+std::optional<QDate> ParseDateArgument(const QString& text);
 
 } // namespace zifarion::cli
