@@ -4,7 +4,7 @@
 #include "core/DateText.h"
 #include "core/NumberProfile.h"
 #include "core/SelectedFiles.h"
-#include "forms/FormFactory.h"
+#include "forms/FormSet.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "forms/Unit13.h"

@@ -1,7 +1,7 @@
 #include "StartUp.h"
 
 #include "forms/EmbeddedResources.h"
-#include "forms/FormFactory.h"
+#include "forms/FormSet.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "forms/WindowLook.h"

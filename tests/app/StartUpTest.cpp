@@ -1,6 +1,6 @@
 #include "app/StartUp.h"
 #include "QtPrinters.h"
-#include "forms/FormFactory.h"
+#include "forms/FormSet.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "platform/FakePlatform.h"

@@ -1,5 +1,5 @@
 #include "QtPrinters.h"
-#include "forms/FormFactory.h"
+#include "forms/FormSet.h"
 #include "forms/Forms.h"
 #include "forms/TsLabelFX.h"
 #include "forms/TsWebLabel.h"

@@ -1,5 +1,5 @@
 #include "QtPrinters.h"
-#include "forms/FormFactory.h"
+#include "forms/FormSet.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "forms/Unit11.h"

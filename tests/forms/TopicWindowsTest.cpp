@@ -1,7 +1,7 @@
 #include "FixtureLibrary.h"
 #include "QtPrinters.h"
 
-#include "forms/FormFactory.h"
+#include "forms/FormSet.h"
 #include "forms/Forms.h"
 #include "forms/MemoView.h"
 #include "forms/Unit1.h"

@@ -1,4 +1,4 @@
-#include "FormFactory.h"
+#include "FormSet.h"
 
 #include "Forms.h"
 #include "Unit1.h"
