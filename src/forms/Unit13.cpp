@@ -6,7 +6,6 @@
 #include "TopicWindow.h"
 #include "WindowLook.h"
 
-#include "core/AnsiCodec.h"
 #include "platform/Platform.h"
 #include "textlib/Report.h"
 #include "textlib/SavedReport.h"
@@ -14,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -97,14 +97,25 @@ void TForm13::PlaceCaretAtLine(MemoView* memo, int line)
     memo->placeCaretAtLine(line);
 }
 
+namespace {
+// Where a person keeps what they save; their home where there is no such folder.
+QString DocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+} // namespace
+
 void TForm13::BitBtn1Click(QObject*)
 {
-    const std::optional<QString> chosen =
-        m_platform.saveFileName(this, QStringLiteral("Text File (*.txt)"), QStringLiteral("txt"));
+    if (m_saveFolder.isEmpty())
+        m_saveFolder = DocumentsFolder();
+    const std::optional<QString> chosen = m_platform.saveFileName(
+        this, QStringLiteral("Text File (*.txt)"), QStringLiteral("txt"), m_saveFolder);
     if (!chosen)
         return;
-    // The name goes through the code page as the text does.
-    const QString path = ThroughAnsi(*chosen);
+    const QString& path = *chosen;
+    m_saveFolder = QFileInfo(path).absolutePath();
     if (QFileInfo::exists(path) &&
         !m_platform.confirm(this, QStringLiteral("Файл «%1» уже существует.\nЗаменить его?")
                                       .arg(QDir::toNativeSeparators(path))))

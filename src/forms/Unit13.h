@@ -45,6 +45,8 @@ private:
 
     MemoText m_memoText;
     QFont m_fontDialogFont;
+    // The folder of the last save of this run; the save dialog opens there.
+    QString m_saveFolder;
 };
 
 } // namespace zifarion

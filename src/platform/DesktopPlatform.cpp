@@ -32,10 +32,11 @@ bool DesktopPlatform::confirm(QWidget* parent, const QString& text)
 }
 
 std::optional<QString> DesktopPlatform::saveFileName(QWidget* parent, const QString& filter,
-                                                     const QString& defaultSuffix)
+                                                     const QString& defaultSuffix,
+                                                     const QString& folder)
 {
     // The caller asks before it replaces a file, so the dialog does not.
-    QFileDialog dialog(parent);
+    QFileDialog dialog(parent, QString(), folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(defaultSuffix);

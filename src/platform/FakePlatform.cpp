@@ -36,9 +36,11 @@ bool FakePlatform::confirm(QWidget*, const QString& text)
 }
 
 std::optional<QString> FakePlatform::saveFileName(QWidget*, const QString& filter,
-                                                  const QString& defaultSuffix)
+                                                  const QString& defaultSuffix,
+                                                  const QString& folder)
 {
     calls << QStringLiteral("save dialog: %1 [%2]").arg(filter, defaultSuffix);
+    saveDialogFolders << folder;
     return TakeFront(saveNames);
 }
 

@@ -17,7 +17,8 @@ public:
     void showError(QWidget* parent, const QString& text) override;
     bool confirm(QWidget* parent, const QString& text) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& filter,
-                                        const QString& defaultSuffix) override;
+                                        const QString& defaultSuffix,
+                                        const QString& folder) override;
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     void activateRussianLayout() override;
     void playMusic() override;
@@ -28,6 +29,7 @@ public:
     QStringList calls;                            // e.g. "warning: Введите имя!"
     std::deque<bool> confirmAnswers;              // empty: answer No
     std::deque<std::optional<QString>> saveNames; // empty: cancel
+    QStringList saveDialogFolders;                // the folder each save dialog opened in
     std::deque<std::optional<QFont>> fontAnswers; // empty: cancel
     QList<QFont> fontDialogStarts;                // the font each dialog started from
     QDate todayDate = QDate(2025, 12, 14);

@@ -23,9 +23,11 @@ public:
     // A Yes/No question; true for Yes.
     virtual bool confirm(QWidget* parent, const QString& text) = 0;
 
-    // The name the user picked in a save dialog, or nothing if cancelled.
+    // The name the user picked in a save dialog that opens in `folder`, or
+    // nothing if cancelled.
     virtual std::optional<QString> saveFileName(QWidget* parent, const QString& filter,
-                                                const QString& defaultSuffix) = 0;
+                                                const QString& defaultSuffix,
+                                                const QString& folder) = 0;
     // The font chosen in a font dialog that starts from `initial`.
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
 

@@ -1,12 +1,9 @@
 #include "SavedReport.h"
 
-#include "ErrorText.h"
 #include "LineBreaks.h"
+#include "OutputFile.h"
 
 #include "core/AnsiCodec.h"
-#include "core/Error.h"
-
-#include <QSaveFile>
 
 namespace zifarion {
 
@@ -21,12 +18,9 @@ QByteArray SavedReportBytes(const QString& reportText)
 
 void SaveReportFile(const QString& path, const QString& reportText)
 {
-    const QByteArray bytes = SavedReportBytes(reportText);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return;
-    throw Error(QStringLiteral("Cannot create file \"%1\". %2")
-                    .arg(AbsolutePath(path), ReasonText(file.errorString())));
+    OutputFile file(path);
+    file.write(SavedReportBytes(reportText));
+    file.commit();
 }
 
 } // namespace zifarion

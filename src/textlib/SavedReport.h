@@ -9,9 +9,8 @@ namespace zifarion {
 // lone LF, each ended by CR LF, in Windows-1251 without a byte-order mark.
 QByteArray SavedReportBytes(const QString& reportText);
 
-// Writes the report to `path` as SavedReportBytes. The file is replaced in
-// one step, so a failed save leaves a file that was there as it was. On
-// failure throws Error "Cannot create file "<absolute path>". <reason>".
+// Writes the report to `path` as SavedReportBytes, as OutputFile writes a
+// file: a failed save leaves a file that was there as it was, and says why.
 void SaveReportFile(const QString& path, const QString& reportText);
 
 } // namespace zifarion

@@ -1,5 +1,6 @@
 #include "FixtureLibrary.h"
 #include "QtPrinters.h"
+#include "SmallDisk.h"
 
 #include "forms/FormSet.h"
 #include "forms/Forms.h"
@@ -10,13 +11,19 @@
 #include "textlib/SavedReport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace zifarion;
 
@@ -93,6 +100,47 @@ TEST_F(ReportWindow, AFailedSaveShowsTheErrorAndKeepsTheText)
         errors.first().startsWith(QStringLiteral("error: Cannot create file \"%1\". ").arg(path)));
     EXPECT_TRUE(errors.first().endsWith('.'));
     EXPECT_EQ(report.memoText().text(), text);
+}
+
+TEST_F(ReportWindow, TheChosenNameIsWrittenAsItIs)
+{
+    const QString folderName = folder.filePath(QStringLiteral("Téléchargements"));
+    ASSERT_TRUE(QDir().mkpath(folderName));
+    platform.saveNames = {folderName + QStringLiteral("/Zoë 😀.txt")};
+    report.BitBtn1->click();
+    EXPECT_TRUE(platform.calls.filter("error").isEmpty())
+        << platform.calls.join('\n').toStdString();
+    EXPECT_EQ(QDir(folderName).entryList(QDir::Files), QStringList({QStringLiteral("Zoë 😀.txt")}));
+}
+
+TEST_F(ReportWindow, TheSaveDialogOpensInDocumentsThenWhereTheLastSaveWent)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString first = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    const QString elsewhere = folder.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    platform.saveNames = {std::nullopt, elsewhere + QStringLiteral("/report.txt")};
+    report.BitBtn1->click();
+    report.BitBtn1->click();
+    report.BitBtn1->click();
+    EXPECT_EQ(platform.saveDialogFolders, QStringList({first, first, elsewhere}));
+}
+
+TEST_F(ReportWindow, AFullDiskShowsWhyAndKeepsTheOldFile)
+{
+    const SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why().toStdString();
+    const QString path = disk.filePath(QStringLiteral("report.txt"));
+    writeFile(path, "old");
+    disk.fill();
+    platform.saveNames = {path};
+    platform.confirmAnswers = {true};
+    report.BitBtn1->click();
+    EXPECT_EQ(platform.calls.filter("error: "),
+              QStringList({QStringLiteral("error: Cannot write file \"%1\". %2.")
+                               .arg(path, QString::fromLocal8Bit(std::strerror(ENOSPC)))}));
+    EXPECT_EQ(fileBytes(path), "old");
 }
 
 TEST_F(ReportWindow, TheFontDialogStartsFromItsOwnLastFont)
