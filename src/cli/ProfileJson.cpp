@@ -5,8 +5,6 @@
 #include "core/TopicInputs.h"
 #include "core/Topics.h"
 
-#include <algorithm>
-
 namespace zifarion::cli {
 
 namespace {
@@ -67,26 +65,28 @@ public:
     QByteArray finish() { return m_json + '}'; }
 
 private:
+    // Runs of characters that need no escape go to UTF-8 whole, so a
+    // character outside the BMP keeps both halves of its surrogate pair.
     void AppendString(const QString& text)
     {
         m_json += '"';
-        const auto needsEscape = [](QChar c) { return c < u' ' || c == u'"' || c == u'\\'; };
-        if (std::none_of(text.begin(), text.end(), needsEscape)) {
-            m_json += text.toUtf8();
-        } else {
-            for (const QChar character : text) {
-                if (!needsEscape(character)) {
-                    m_json += QString(character).toUtf8();
-                } else if (character < u' ') {
-                    m_json += QStringLiteral("\\u%1")
-                                  .arg(character.unicode(), 4, 16, QLatin1Char('0'))
-                                  .toLatin1();
-                } else {
-                    m_json += '\\';
-                    m_json += static_cast<char>(character.unicode());
-                }
+        qsizetype runStart = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c >= u' ' && c != u'"' && c != u'\\')
+                continue;
+            m_json += QStringView(text).sliced(runStart, i - runStart).toUtf8();
+            if (c < u' ') {
+                m_json += QByteArrayLiteral("\\u00");
+                m_json += "0123456789abcdef"[c >> 4];
+                m_json += "0123456789abcdef"[c & 0xf];
+            } else {
+                m_json += '\\';
+                m_json += static_cast<char>(c);
             }
+            runStart = i + 1;
         }
+        m_json += QStringView(text).sliced(runStart).toUtf8();
         m_json += '"';
     }
 

@@ -1,7 +1,10 @@
 #include "ReportCommand.h"
 
+#include "BatchInput.h"
 #include "DateArgument.h"
+#include "Output.h"
 #include "ProfileJson.h"
+#include "Request.h"
 
 #include "core/DateText.h"
 #include "core/Error.h"
@@ -15,6 +18,10 @@
 #include <QCommandLineParser>
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
 namespace zifarion::cli {
 
 namespace {
@@ -22,7 +29,8 @@ const QString kHelpText = QStringLiteral(
     "Usage: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]\n"
     "                       [--library DIR] [--out FILE]\n"
     "       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]\n"
-    "       zifarion-report --batch FILE --format json [--today DD.MM.YYYY]\n"
+    "                       [--out FILE]\n"
+    "       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]\n"
     "       zifarion-report --list-library\n"
     "\n"
     "Computes what Zifarion computes for a first name and a birth date. Without\n"
@@ -39,7 +47,10 @@ const QString kHelpText = QStringLiteral(
     "                     Interpritation); default: ../Zifarion/Interpritation/ from\n"
     "                     the working directory, else the installed copy\n"
     "  --out FILE         write the report to FILE as the report window saves it\n"
-    "                     (Windows-1251, CR LF) instead of printing it\n"
+    "                     (Windows-1251, CR LF) instead of printing it; with\n"
+    "                     --format json, write the JSON there. A file is replaced\n"
+    "                     only once all of it is written; a FIFO or a terminal is\n"
+    "                     written into; - and /dev/stdout mean standard output\n"
     "  --format json      print one JSON object instead of the report: name,\n"
     "                     birthDate, destiny, birthForce, heart, appearance, reality,\n"
     "                     digitCount (counts of the digits 1..9), physicalPlane,\n"
@@ -49,24 +60,20 @@ const QString kHelpText = QStringLiteral(
     "                     name\n"
     "  --batch FILE       with --format json: read lines NAME;DD.MM.YYYY from FILE\n"
     "                     (- for standard input) and print one JSON object per line,\n"
-    "                     in order; a bad line prints {\"line\": N, \"error\": \"...\"}\n"
-    "                     and the rest goes on\n"
+    "                     in order; CR, LF and CR LF end a line; a bad line prints\n"
+    "                     {\"line\": N, \"error\": \"...\"} and the rest goes on\n"
     "  --list-library     print the path of every text of the library below the\n"
     "                     folder Interpritation, one a line, and nothing else\n"
     "  -h, --help         show this help\n"
     "\n"
-    "Exit status: 0 on success; 1 if a batch line failed or the report could not\n"
-    "be made (the reason goes to standard error); 2 on bad input.\n");
+    "Exit status: 0 on success; 1 if a batch line failed, the report could not be\n"
+    "made, the input could not be read or the output could not be written (the\n"
+    "reason goes to standard error); 2 on bad input.\n");
 
-struct Streams {
-    std::FILE* out;
-    std::FILE* err;
-    std::FILE* in;
-};
-
-void Write(std::FILE* stream, const QByteArray& bytes)
+void WriteMessage(const Streams& streams, const QString& message)
 {
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    const QByteArray bytes = "zifarion-report: " + message.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), streams.err);
 }
 
 int ListLibrary(const Streams& streams)
@@ -74,41 +81,16 @@ int ListLibrary(const Streams& streams)
     QByteArray listing;
     for (const LibraryFile& file : LibraryCatalogue())
         listing += file.relativePath().toUtf8() + '\n';
-    Write(streams.out, listing);
+    StreamOutput output(streams.out, QStringLiteral("standard output"));
+    output.write(listing);
+    output.finish();
     return kExitOk;
 }
 
 int BadInput(const Streams& streams, const QString& message)
 {
-    Write(streams.err, "zifarion-report: " + message.toUtf8() + "\n");
+    WriteMessage(streams, message);
     return kExitBadInput;
-}
-
-// A name and a date as the main window would take them, or the reason why not.
-struct Request {
-    QString name;
-    QString dateText;
-    QString error;
-};
-
-Request MakeRequest(const QString& nameArgument, const QString& dateArgument)
-{
-    Request request;
-    request.name = nameArgument.toUpper();
-    if (request.name.size() > kMaxNameLength) {
-        request.error = QStringLiteral("the name \"%1\" is longer than %2 characters")
-                            .arg(nameArgument)
-                            .arg(kMaxNameLength);
-        return request;
-    }
-    const std::optional<QDate> date = ParseDateArgument(dateArgument);
-    if (!date) {
-        request.error =
-            QStringLiteral("\"%1\" is not a date of the form DD.MM.YYYY").arg(dateArgument);
-        return request;
-    }
-    request.dateText = DateText(*date);
-    return request;
 }
 
 QByteArray RequestJson(const Request& request, const QString& todayText)
@@ -117,75 +99,76 @@ QByteArray RequestJson(const Request& request, const QString& todayText)
                        CalculateNumberProfile(request.name, request.dateText));
 }
 
-// The report the windows make for the request, printed or saved.
+// The report the windows make for the request: printed as the memo holds it,
+// or, with --out, as the report window saves it.
 int RunReport(const Request& request, const QString& todayText, const TextLibrary& library,
-              const std::optional<QString>& outFile, const Streams& streams)
+              const std::optional<QString>& outOption, const Streams& streams)
 {
-    try {
-        const std::optional<NumberProfile> profile =
-            CalculateNumberProfile(request.name, request.dateText);
-        if (!profile)
-            throw Error(QStringLiteral("Введите имя!"));
-        const QString report =
-            ComposeReport(InputsFor(request.name, request.dateText, profile), todayText, library);
-        if (outFile)
-            SaveReportFile(*outFile, report);
-        else
-            Write(streams.out, report.toUtf8());
-        return kExitOk;
-    } catch (const Error& error) {
-        Write(streams.err, ErrorBoxText(error.message()).toUtf8() + '\n');
-        return kExitLineFailed;
-    }
+    const std::optional<NumberProfile> profile =
+        CalculateNumberProfile(request.name, request.dateText);
+    if (!profile)
+        throw Error(QStringLiteral("Введите имя!"));
+    const QString report =
+        ComposeReport(InputsFor(request.name, request.dateText, profile), todayText, library);
+    const std::unique_ptr<Output> output = OpenOutput(outOption, streams);
+    output->write(outOption ? SavedReportBytes(report) : report.toUtf8());
+    output->finish();
+    return kExitOk;
 }
 
-int RunBatch(const QString& source, const QString& todayText, const Streams& streams)
+int RunBatch(const QString& source, const QString& todayText,
+             const std::optional<QString>& outOption, const Streams& streams)
 {
-    QFile input;
-    const bool opened = source == QStringLiteral("-")
-                            ? input.open(streams.in, QIODevice::ReadOnly)
-                            : (input.setFileName(source), input.open(QIODevice::ReadOnly));
-    if (!opened)
-        return BadInput(streams,
-                        QStringLiteral("cannot read \"%1\": %2").arg(source, input.errorString()));
+    const bool fromStandardInput = source == u"-";
+    std::FILE* const opened =
+        fromStandardInput ? nullptr : std::fopen(QFile::encodeName(source).constData(), "rb");
+    if (!fromStandardInput && !opened) {
+        return BadInput(streams, QStringLiteral("cannot read \"%1\": %2")
+                                     .arg(source, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(
+        opened, [](std::FILE* file) { return file ? std::fclose(file) : 0; });
+    BatchInput input(fromStandardInput ? streams.in : opened);
+    const std::unique_ptr<Output> output = OpenOutput(outOption, streams);
 
     bool anyFailed = false;
-    qint64 lineNumber = 0;
-    QByteArray output;
-    while (!input.atEnd()) {
-        QByteArray line = input.readLine();
-        ++lineNumber;
-        while (line.endsWith('\n') || line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty())
+    QByteArray json;
+    BatchInput::Line line;
+    for (;;) {
+        try {
+            if (!input.next(line))
+                break;
+        } catch (const Error& error) {
+            output->write(json);
+            output->finish();
+            WriteMessage(streams, QStringLiteral("cannot read %1: %2")
+                                      .arg(fromStandardInput ? QStringLiteral("standard input")
+                                                             : u'"' + source + u'"',
+                                           error.message()));
+            return kExitLineFailed;
+        }
+        if (line.bytes.isEmpty())
             continue;
-        const QString text = QString::fromUtf8(line);
-        const qsizetype separator = text.indexOf(QLatin1Char(';'));
-        Request request;
-        if (separator < 0 || text.indexOf(QLatin1Char(';'), separator + 1) >= 0)
-            request.error = QStringLiteral("expected NAME;DD.MM.YYYY");
-        else
-            request = MakeRequest(text.left(separator), text.mid(separator + 1));
+        const Request request = ParseBatchLine(line.bytes, line.cut);
         if (request.error.isEmpty()) {
-            output += RequestJson(request, todayText);
+            json += RequestJson(request, todayText);
         } else {
             anyFailed = true;
-            output += LineErrorJson(lineNumber, request.error);
+            json += LineErrorJson(line.number, request.error);
         }
-        output += '\n';
-        if (output.size() > (1 << 16)) {
-            Write(streams.out, output);
-            output.clear();
+        json += '\n';
+        if (json.size() > (1 << 16)) {
+            output->write(json);
+            json.clear();
         }
     }
-    Write(streams.out, output);
+    output->write(json);
+    output->finish();
     return anyFailed ? kExitLineFailed : kExitOk;
 }
-} // namespace
 
-int RunReportCommand(const QStringList& arguments, std::FILE* out, std::FILE* err, std::FILE* in)
+int RunCommand(const QStringList& arguments, const Streams& streams)
 {
-    const Streams streams{out, err, in};
     QCommandLineParser parser;
     const auto valueOption = [](const char* name) {
         return QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("VALUE"));
@@ -204,34 +187,38 @@ int RunReportCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
     if (!parser.parse(arguments))
         return BadInput(streams, parser.errorText() + QStringLiteral(" (see --help)"));
     if (parser.isSet(helpOption)) {
-        Write(streams.out, kHelpText.toUtf8());
+        StreamOutput output(streams.out, QStringLiteral("standard output"));
+        output.write(kHelpText.toUtf8());
+        output.finish();
         return kExitOk;
     }
     if (parser.isSet(listLibraryOption))
         return ListLibrary(streams);
     if (!parser.positionalArguments().isEmpty())
-        return BadInput(streams, QStringLiteral("unexpected argument \"%1\" (see --help)")
-                                     .arg(parser.positionalArguments().constFirst()));
+        return BadInput(streams, QStringLiteral("unexpected argument %1 (see --help)")
+                                     .arg(Quoted(parser.positionalArguments().constFirst())));
 
     QDate today = QDate::currentDate();
     if (parser.isSet(todayOption)) {
         const std::optional<QDate> given = ParseDateArgument(parser.value(todayOption));
         if (!given)
-            return BadInput(streams, QStringLiteral("--today \"%1\" is not a date of the form "
+            return BadInput(streams, QStringLiteral("--today %1 is not a date of the form "
                                                     "DD.MM.YYYY")
-                                         .arg(parser.value(todayOption)));
+                                         .arg(Quoted(parser.value(todayOption))));
         today = *given;
     }
     const QString todayText = DateText(today);
     const bool json = parser.isSet(formatOption);
     if (json && parser.value(formatOption) != QStringLiteral("json"))
         return BadInput(streams, QStringLiteral("the only --format is json (see --help)"));
+    const std::optional<QString> outFile =
+        parser.isSet(outOption) ? std::optional<QString>(parser.value(outOption)) : std::nullopt;
 
     if (parser.isSet(batchOption)) {
         if (!json || parser.isSet(nameOption) || parser.isSet(dateOption))
             return BadInput(
                 streams, QStringLiteral("--batch goes with --format json and no --name or --date"));
-        return RunBatch(parser.value(batchOption), todayText, streams);
+        return RunBatch(parser.value(batchOption), todayText, outFile, streams);
     }
     if (!parser.isSet(nameOption) || !parser.isSet(dateOption))
         return BadInput(streams, QStringLiteral("--name and --date are required (see --help)"));
@@ -239,14 +226,30 @@ int RunReportCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
     if (!request.error.isEmpty())
         return BadInput(streams, request.error);
     if (json) {
-        Write(streams.out, RequestJson(request, todayText) + '\n');
+        const std::unique_ptr<Output> output = OpenOutput(outFile, streams);
+        output->write(RequestJson(request, todayText) + '\n');
+        output->finish();
         return kExitOk;
     }
     const TextLibrary library =
         parser.isSet(libraryOption) ? TextLibrary(parser.value(libraryOption)) : TextLibrary();
-    const std::optional<QString> outFile =
-        parser.isSet(outOption) ? std::optional<QString>(parser.value(outOption)) : std::nullopt;
     return RunReport(request, todayText, library, outFile, streams);
+}
+} // namespace
+
+int RunReportCommand(const QStringList& arguments, std::FILE* out, std::FILE* err, std::FILE* in)
+{
+    const Streams streams{out, err, in};
+    try {
+        return RunCommand(arguments, streams);
+    } catch (const OutputError& error) {
+        if (!error.readerGone())
+            WriteMessage(streams, error.message());
+    } catch (const Error& error) {
+        const QByteArray bytes = ErrorBoxText(error.message()).toUtf8() + '\n';
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), streams.err);
+    }
+    return kExitLineFailed;
 }
 
 } // namespace zifarion::cli

@@ -1,0 +1,60 @@
+#include "Request.h"
+
+#include "DateArgument.h"
+
+#include "core/DateText.h"
+#include "core/NumberProfile.h"
+
+#include <QDate>
+
+#include <optional>
+
+namespace zifarion::cli {
+
+QString Quoted(const QString& text)
+{
+    constexpr int kLongestQuote = 40;
+    qsizetype end = 0;
+    for (int characters = 0; end < text.size() && characters < kLongestQuote; ++characters)
+        end += text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+    if (end == text.size())
+        return u'"' + text + u'"';
+    return u'"' + text.left(end) + QStringLiteral("…\"");
+}
+
+Request MakeRequest(const QString& nameArgument, const QString& dateArgument)
+{
+    Request request;
+    request.name = nameArgument.toUpper();
+    if (request.name.size() > kMaxNameLength) {
+        request.error = QStringLiteral("the name %1 is longer than %2 characters")
+                            .arg(Quoted(nameArgument))
+                            .arg(kMaxNameLength);
+        return request;
+    }
+    const std::optional<QDate> date = ParseDateArgument(dateArgument);
+    if (!date) {
+        request.error =
+            QStringLiteral("%1 is not a date of the form DD.MM.YYYY").arg(Quoted(dateArgument));
+        return request;
+    }
+    request.dateText = DateText(*date);
+    return request;
+}
+
+Request ParseBatchLine(QByteArrayView line, bool cut)
+{
+    const QString text = QString::fromUtf8(line);
+    if (cut) {
+        return Request{
+            {},
+            {},
+            QStringLiteral("the line %1 is too long for a name and a date").arg(Quoted(text))};
+    }
+    const qsizetype separator = text.indexOf(u';');
+    if (separator < 0 || text.indexOf(u';', separator + 1) >= 0)
+        return Request{{}, {}, QStringLiteral("expected NAME;DD.MM.YYYY")};
+    return MakeRequest(text.left(separator), text.mid(separator + 1));
+}
+
+} // namespace zifarion::cli
