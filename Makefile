@@ -10,7 +10,10 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DZIFARION_WERROR=ON
 endif
 
-.PHONY: all setup configure build run test bench package clean
+SANITIZE_DIR ?= build-sanitize
+FUZZ_SECONDS ?= 60
+
+.PHONY: all setup configure build run test bench package fuzz sanitize clean
 
 all: build
 
@@ -37,5 +40,24 @@ bench: build
 package: build
 	cmake --build $(BUILD_DIR) --target package
 
+# Every fuzz target for FUZZ_SECONDS each, one after the other. What they find
+# stays in $(BUILD_DIR)/fuzz-work: new inputs in corpus/, failures in crashes/.
+fuzz: build
+	@for target in $(BUILD_DIR)/fuzz/bin/fuzz_*; do \
+		echo "== $$target, $(FUZZ_SECONDS) s"; \
+		fuzz/run-fuzzer $$target $(FUZZ_SECONDS) $(BUILD_DIR)/fuzz-work || exit 1; \
+	done
+
+# The whole suite once more, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer: any error or leak stops the test that meets it.
+sanitize: setup
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZIFARION_SANITIZE=ON \
+		-DZIFARION_BUILD_BENCH=OFF -DZIFARION_FUZZ_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && \
+		ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
+		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
