@@ -1,6 +1,6 @@
 // Date arguments and the strict integer conversion against plain statements
 // of their rules.
-#include "cli/BirthDateArgument.h"
+#include "cli/DateArgument.h"
 #include "core/Error.h"
 #include "core/StrictInt.h"
 
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    if (zifarion::cli::ParseBirthDate(text) != ReferenceDate(text))
+    if (zifarion::cli::ParseDateArgument(text) != ReferenceDate(text))
         std::abort();
 
     std::optional<int> converted;
