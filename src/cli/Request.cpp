@@ -3,6 +3,7 @@
 #include "DateArgument.h"
 
 #include "core/DateText.h"
+#include "core/NameCase.h"
 #include "core/NumberProfile.h"
 
 #include <QDate>
@@ -25,7 +26,7 @@ QString Quoted(const QString& text)
 Request MakeRequest(const QString& nameArgument, const QString& dateArgument)
 {
     Request request;
-    request.name = nameArgument.toUpper();
+    request.name = UpperCaseName(nameArgument);
     if (request.name.size() > kMaxNameLength) {
         request.error = QStringLiteral("the name %1 is longer than %2 characters")
                             .arg(Quoted(nameArgument))

@@ -6,7 +6,6 @@
 
 #include <array>
 
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -15,6 +14,7 @@ class QPushButton;
 
 namespace zifarion {
 
+class DatePicker;
 class TopicWindow;
 class TsLabelFX;
 
@@ -37,12 +37,14 @@ public:
 
     void ClearResults();
     void CheckNameEntered();
+    // Whether the date field names a date; if not, says so and puts the person back there.
+    bool CheckDateEntered();
 
     // What the topic windows read: the fields as this window shows them now.
     TopicInputs topicInputs() const;
 
     QLineEdit* Edit1;
-    QDateEdit* DateTimePicker1;
+    DatePicker* DateTimePicker1;
     QLineEdit* Edit2;
     QLineEdit* Edit3;
     QLineEdit* Edit4;
@@ -66,7 +68,7 @@ private:
     void setupPlanes();
     void setupNumberFields();
     void setupMenu();
-    void setupTabOrder();
+    void setupKeyboard();
     QLineEdit* addNumberField(const QString& name, const QString& caption, QPoint captionAt,
                               QPoint fieldAt);
     void emptyNumberFields();

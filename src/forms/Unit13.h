@@ -2,9 +2,8 @@
 
 #include "TForm.h"
 
+#include "platform/Platform.h"
 #include "textlib/MemoText.h"
-
-#include <QFont>
 
 class QPushButton;
 
@@ -44,7 +43,7 @@ private:
     QStringList shownLines() const;
 
     MemoText m_memoText;
-    QFont m_fontDialogFont;
+    FontChoice m_fontDialogChoice;
     // The folder of the last save of this run; the save dialog opens there.
     QString m_saveFolder;
 };
