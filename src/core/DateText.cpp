@@ -28,7 +28,14 @@ QString DateText(QDate date)
 
 int DateDigitAt(const QString& dateText, int position)
 {
-    return StrToInt(dateText.mid(position - 1, 1));
+    const qsizetype index = position - 1;
+    if (index >= 0 && index < dateText.size()) {
+        const char16_t c = dateText[index].unicode();
+        if (c >= u'0' && c <= u'9')
+            return c - u'0';
+    }
+    // Anything but a digit fails with the conversion's own message.
+    return StrToInt(dateText.mid(index, 1));
 }
 
 int DaySum(const QString& dateText)
