@@ -82,13 +82,15 @@ void TForm13::AssembleReport()
     QList<const MemoText*> blocks;
     for (TopicWindow* window : TopicWindowsInReportOrder(m_forms))
         blocks << &window->memoText();
+    // Shown once whole, not block by block.
+    const MemoView::Hold hold(*Memo1);
     zifarion::AssembleReport(blocks, m_memoText);
 }
 
 void TForm13::Memo1Change(QObject*)
 {
-    Memo1->moveCursor(QTextCursor::Start);
-    Memo1->ensureCursorVisible();
+    Memo1->moveCaretToStart();
+    Memo1->scrollCaretIntoView();
     PlaceCaretAtLine(Memo1, 0);
 }
 
