@@ -123,6 +123,23 @@ TEST(ReportCommandBatch, ReadsAFileAndSucceedsWhenEveryLineDoes)
     EXPECT_EQ(run.out.count('\n'), 2);
 }
 
+// A thousand generated people (tools/make_batch_golden.py) and the JSON
+// Lines made for them when the file was written, kept byte for byte.
+TEST(ReportCommandBatch, AThousandLinesComeOutByteForByteAsBefore)
+{
+    const QString data = QStringLiteral(ZIFARION_SOURCE_DIR "/tests/cli/data/");
+    QFile golden(data + "people.jsonl");
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const Outcome run =
+        RunWith({"--batch", data + "people.txt", "--format", "json", "--today", "14.12.2025"});
+    EXPECT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QList<QByteArray> expected = golden.readAll().split('\n');
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_EQ(lines.size(), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        ASSERT_EQ(lines[i], expected[i]) << "line " << i + 1;
+}
+
 TEST(ReportCommandInput, BadInputExitsWithTwoAndAMessage)
 {
     const QList<QStringList> cases = {
