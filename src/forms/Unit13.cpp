@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -64,6 +66,17 @@ QPushButton* TForm13::addButton(const QString& name, const QString& icon, const 
         guard([this, button, handler] { (this->*handler)(button); });
     });
     return button;
+}
+
+void TForm13::prepareFirstShow()
+{
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    render(&image);
+    QPainter painter(&image);
+    painter.setFont(Memo1->font());
+    painter.drawText(image.rect(), Qt::TextWordWrap,
+                     QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ "
+                                    "абвгдеёжзийклмнопрстуфхцчшщъыьэюя 0123456789 .,:;!?-«»()"));
 }
 
 void TForm13::activated()
