@@ -1,6 +1,7 @@
 #include "FixtureLibrary.h"
 #include "QtPrinters.h"
 
+#include "cli/BirthDateArgument.h"
 #include "cli/ReportCommand.h"
 #include "textlib/SavedReport.h"
 
@@ -138,6 +139,21 @@ TEST(ReportCommandBatch, AThousandLinesComeOutByteForByteAsBefore)
     ASSERT_EQ(lines.size(), expected.size());
     for (qsizetype i = 0; i < lines.size(); ++i)
         ASSERT_EQ(lines[i], expected[i]) << "line " << i + 1;
+}
+
+TEST(BirthDateArgument, TakesOnlyRealDatesWrittenDDMMYYYY)
+{
+    const std::pair<const char*, QDate> valid[] = {
+        {"10.01.1960", QDate(1960, 1, 10)},  {"29.02.2000", QDate(2000, 2, 29)},
+        {"01.01.0001", QDate(1, 1, 1)},      {"31.12.9999", QDate(9999, 12, 31)},
+        {"05.03.1980\n", QDate(1980, 3, 5)}, // as the end of a line
+    };
+    for (const auto& [text, date] : valid)
+        EXPECT_EQ(ParseBirthDate(QString::fromUtf8(text)), std::optional<QDate>(date)) << text;
+    for (const char* text : {"", "29.02.1900", "00.01.1960", "10.13.1960", "10.01.0000", "1.1.1960",
+                             "10.01.60", " 10.01.1960", "10.01.1960\r", "10.01.1960\n\n",
+                             "10-01-1960", "10.01.19600", "\u0663\u0660.01.1960", "+1.01.1960"})
+        EXPECT_EQ(ParseBirthDate(QString::fromUtf8(text)), std::nullopt) << text;
 }
 
 TEST(ReportCommandInput, BadInputExitsWithTwoAndAMessage)
