@@ -1,11 +1,13 @@
 #include "ProfileJson.h"
 
 #include "core/BirthCycles.h"
+#include "core/LibraryCatalogue.h"
 #include "core/SelectedFiles.h"
 #include "core/TopicInputs.h"
 #include "core/Topics.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace zifarion::cli {
 
@@ -23,7 +25,11 @@ public:
     }
     JsonObject& number(const char* name, std::optional<int> value)
     {
-        key(name).m_json += value ? QByteArray::number(*value) : QByteArrayLiteral("null");
+        key(name);
+        if (value)
+            AppendNumber(*value);
+        else
+            m_json += "null";
         return *this;
     }
     template <typename Numbers> JsonObject& numbers(const char* name, const Numbers& values)
@@ -32,7 +38,7 @@ public:
         for (std::size_t i = 0; i < std::size(values); ++i) {
             if (i > 0)
                 m_json += ',';
-            m_json += QByteArray::number(values[i]);
+            AppendNumber(values[i]);
         }
         m_json += ']';
         return *this;
@@ -54,6 +60,21 @@ public:
         m_json += ']';
         return *this;
     }
+    // Library texts by their paths below the library root.
+    JsonObject& files(const char* name, const QList<LibraryFile>& files)
+    {
+        key(name).m_json += '[';
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            if (i > 0)
+                m_json += ',';
+            if (files[i].index >= 0)
+                m_json += LibraryPathStrings()[files[i].index];
+            else
+                AppendString(files[i].relativePath());
+        }
+        m_json += ']';
+        return *this;
+    }
     JsonObject& object(const char* name, const QByteArray& json)
     {
         key(name).m_json += json;
@@ -67,6 +88,29 @@ public:
     QByteArray finish() { return m_json + '}'; }
 
 private:
+    // The paths of the library's texts as JSON strings, made once.
+    static const QList<QByteArray>& LibraryPathStrings()
+    {
+        static const QList<QByteArray> strings = [] {
+            QList<QByteArray> made;
+            for (const LibraryFile& file : LibraryCatalogue()) {
+                JsonObject string;
+                string.m_json.clear();
+                string.AppendString(file.relativePath());
+                made << string.m_json;
+            }
+            return made;
+        }();
+        return strings;
+    }
+
+    void AppendNumber(int value)
+    {
+        char digits[16];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+        m_json.append(digits, written.ptr - digits);
+    }
+
     void AppendString(const QString& text)
     {
         m_json += '"';
@@ -109,9 +153,7 @@ struct CycleNumbers final : TopicNumbersObserver {
 QByteArray CyclesJson(JsonObject& json, const TopicInputs& inputs, const QString& todayText)
 {
     CycleNumbers cycles;
-    QStringList files;
-    for (const LibraryFile& file : SelectedFiles(inputs, todayText, &cycles))
-        files << file.relativePath();
+    const QList<LibraryFile> files = SelectedFiles(inputs, todayText, &cycles);
 
     const Challenges& challenges = cycles.challengeNumbers;
     json.object("challenges", JsonObject()
@@ -131,7 +173,7 @@ QByteArray CyclesJson(JsonObject& json, const TopicInputs& inputs, const QString
                                 .number("month", cycles.personal.month)
                                 .number("day", cycles.personal.day)
                                 .finish());
-    return json.strings("files", files).finish();
+    return json.files("files", files).finish();
 }
 } // namespace
 
