@@ -85,7 +85,11 @@ public:
         key(name).m_json += "null";
         return *this;
     }
-    QByteArray finish() { return m_json + '}'; }
+    QByteArray finish()
+    {
+        m_json += '}';
+        return std::move(m_json);
+    }
 
 private:
     // The paths of the library's texts as JSON strings, made once.
