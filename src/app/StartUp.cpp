@@ -1,10 +1,13 @@
 #include "StartUp.h"
 
+#include "AfterFirstPaint.h"
+
 #include "forms/EmbeddedResources.h"
 #include "forms/FormSet.h"
 #include "forms/Forms.h"
 #include "forms/RussianLanguage.h"
 #include "forms/Unit1.h"
+#include "forms/Unit13.h"
 #include "forms/WindowLook.h"
 #include "platform/DesktopPlatform.h"
 
@@ -38,6 +41,12 @@ std::unique_ptr<FormSet> StartUp(Forms& forms, Platform& platform,
     splash->hide();
     splash.reset();
     forms.Form1->show();
+    // The report window's first show would cost the first press of
+    // "Расчёт" more than any later one; it is prepared once the main window
+    // can be seen.
+    TForm13* report = forms.Form13;
+    AfterFirstPaint(*forms.Form1, *report,
+                    [report] { report->guard([report] { report->prepareFirstShow(); }); });
     return windows;
 }
 

@@ -1,9 +1,13 @@
 #include "ProfileJson.h"
 
 #include "core/BirthCycles.h"
+#include "core/LibraryCatalogue.h"
 #include "core/SelectedFiles.h"
 #include "core/TopicInputs.h"
 #include "core/Topics.h"
+
+#include <algorithm>
+#include <charconv>
 
 namespace zifarion::cli {
 
@@ -21,7 +25,11 @@ public:
     }
     JsonObject& number(const char* name, std::optional<int> value)
     {
-        key(name).m_json += value ? QByteArray::number(*value) : QByteArrayLiteral("null");
+        key(name);
+        if (value)
+            AppendNumber(*value);
+        else
+            m_json += "null";
         return *this;
     }
     template <typename Numbers> JsonObject& numbers(const char* name, const Numbers& values)
@@ -30,7 +38,7 @@ public:
         for (std::size_t i = 0; i < std::size(values); ++i) {
             if (i > 0)
                 m_json += ',';
-            m_json += QByteArray::number(values[i]);
+            AppendNumber(values[i]);
         }
         m_json += ']';
         return *this;
@@ -52,6 +60,21 @@ public:
         m_json += ']';
         return *this;
     }
+    // Library texts by their paths below the library root.
+    JsonObject& files(const char* name, const QList<LibraryFile>& files)
+    {
+        key(name).m_json += '[';
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            if (i > 0)
+                m_json += ',';
+            if (files[i].index >= 0)
+                m_json += LibraryPathStrings()[files[i].index];
+            else
+                AppendString(files[i].relativePath());
+        }
+        m_json += ']';
+        return *this;
+    }
     JsonObject& object(const char* name, const QByteArray& json)
     {
         key(name).m_json += json;
@@ -62,9 +85,36 @@ public:
         key(name).m_json += "null";
         return *this;
     }
-    QByteArray finish() { return m_json + '}'; }
+    QByteArray finish()
+    {
+        m_json += '}';
+        return std::move(m_json);
+    }
 
 private:
+    // The paths of the library's texts as JSON strings, made once.
+    static const QList<QByteArray>& LibraryPathStrings()
+    {
+        static const QList<QByteArray> strings = [] {
+            QList<QByteArray> made;
+            for (const LibraryFile& file : LibraryCatalogue()) {
+                JsonObject string;
+                string.m_json.clear();
+                string.AppendString(file.relativePath());
+                made << string.m_json;
+            }
+            return made;
+        }();
+        return strings;
+    }
+
+    void AppendNumber(int value)
+    {
+        char digits[16];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+        m_json.append(digits, written.ptr - digits);
+    }
+
     // Runs of characters that need no escape go to UTF-8 whole, so a
     // character outside the BMP keeps both halves of its surrogate pair.
     void AppendString(const QString& text)
@@ -109,9 +159,7 @@ struct CycleNumbers final : TopicNumbersObserver {
 QByteArray CyclesJson(JsonObject& json, const TopicInputs& inputs, const QString& todayText)
 {
     CycleNumbers cycles;
-    QStringList files;
-    for (const LibraryFile& file : SelectedFiles(inputs, todayText, &cycles))
-        files << file.relativePath();
+    const QList<LibraryFile> files = SelectedFiles(inputs, todayText, &cycles);
 
     const Challenges& challenges = cycles.challengeNumbers;
     json.object("challenges", JsonObject()
@@ -131,7 +179,7 @@ QByteArray CyclesJson(JsonObject& json, const TopicInputs& inputs, const QString
                                 .number("month", cycles.personal.month)
                                 .number("day", cycles.personal.day)
                                 .finish());
-    return json.strings("files", files).finish();
+    return json.files("files", files).finish();
 }
 } // namespace
 

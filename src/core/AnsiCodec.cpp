@@ -48,21 +48,27 @@ const CodePage& Windows1251()
 
 QByteArray ToAnsi(QStringView text)
 {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    bytes.resize(ToAnsiPrefix(text, bytes.data(), bytes.size()));
+    return bytes;
+}
+
+qsizetype ToAnsiPrefix(QStringView text, char* out, qsizetype capacity)
+{
     const CodePage& codePage = Windows1251();
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < text.size() && written < capacity; ++i) {
         const char16_t c = text[i].unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
             QChar::isLowSurrogate(text[i + 1].unicode()))
             ++i; // one character outside the code page, one replacement
         else if (codePage.mapped[c]) {
-            bytes += static_cast<char>(codePage.bytes[c]);
+            out[written++] = static_cast<char>(codePage.bytes[c]);
             continue;
         }
-        bytes += kReplacement;
+        out[written++] = kReplacement;
     }
-    return bytes;
+    return written;
 }
 
 QString FromAnsi(QByteArrayView bytes)

@@ -13,6 +13,9 @@ namespace zifarion {
 // A character that Windows-1251 lacks is written as '?', as Windows does; the
 // converter's own substitute, byte 26, would read as the end of a text file.
 QByteArray ToAnsi(QStringView text);
+// The first bytes of ToAnsi(text), at most `capacity` of them, written to
+// `out` without allocating; returns how many were written.
+qsizetype ToAnsiPrefix(QStringView text, char* out, qsizetype capacity);
 QString FromAnsi(QByteArrayView bytes);
 
 // Text taken to the code page and back: what survives a save or a read.

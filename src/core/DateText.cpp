@@ -20,6 +20,19 @@ template <std::size_t N> int SumDigitsAt(const QString& dateText, const int (&po
 
 QString DateText(QDate date)
 {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    // A year of at most four digits, as every date here has, is written directly.
+    if (year >= 0 && year <= 9999) {
+        const auto digit = [](int value) { return QChar(u'0' + value % 10); };
+        const QChar text[] = {digit(day / 10),    digit(day),        u'.',
+                              digit(month / 10),  digit(month),      u'.',
+                              digit(year / 1000), digit(year / 100), digit(year / 10),
+                              digit(year)};
+        return QString(text, std::size(text));
+    }
     return QStringLiteral("%1.%2.%3")
         .arg(date.day(), 2, 10, QLatin1Char('0'))
         .arg(date.month(), 2, 10, QLatin1Char('0'))
@@ -28,7 +41,14 @@ QString DateText(QDate date)
 
 int DateDigitAt(const QString& dateText, int position)
 {
-    return StrToInt(dateText.mid(position - 1, 1));
+    const qsizetype index = position - 1;
+    if (index >= 0 && index < dateText.size()) {
+        const char16_t c = dateText[index].unicode();
+        if (c >= u'0' && c <= u'9')
+            return c - u'0';
+    }
+    // Anything but a digit fails with the conversion's own message.
+    return StrToInt(dateText.mid(index, 1));
 }
 
 int DaySum(const QString& dateText)

@@ -7,7 +7,7 @@ constexpr LetterCode kCapitalA = 192;  // А
 constexpr LetterCode kCapitalYa = 223; // Я
 constexpr LetterCode kCapitalYo = 168; // Ё
 
-bool IsVowel(LetterCode code)
+constexpr bool IsVowel(LetterCode code)
 {
     switch (code) {
     case 192: // А
@@ -25,17 +25,22 @@ bool IsVowel(LetterCode code)
         return false;
     }
 }
-} // namespace
 
 // А..Я without Ё are numbered 1..9 over and over in alphabetical order; Ё is
 // left out of that count and is worth what Е is worth.
-int LetterValue(LetterCode code)
+constexpr int ValueOf(LetterCode code)
 {
     if (code == kCapitalYo)
         return 6;
     if (code >= kCapitalA && code <= kCapitalYa)
         return (code - kCapitalA) % 9 + 1;
     return 0;
+}
+} // namespace
+
+int LetterValue(LetterCode code)
+{
+    return ValueOf(code);
 }
 
 int VowelValue(LetterCode code)
@@ -47,6 +52,19 @@ int VowelValue(LetterCode code)
 int ConsonantValue(LetterCode code)
 {
     return IsVowel(code) ? 0 : LetterValue(code);
+}
+
+const std::array<LetterClass, 256>& LetterClasses()
+{
+    static constexpr std::array<LetterClass, 256> classes = [] {
+        std::array<LetterClass, 256> table{};
+        for (int code = 0; code < 256; ++code) {
+            const auto letter = static_cast<LetterCode>(code);
+            table[static_cast<std::size_t>(code)] = {ValueOf(letter), IsVowel(letter)};
+        }
+        return table;
+    }();
+    return classes;
 }
 
 } // namespace zifarion

@@ -65,22 +65,49 @@ bool ShelfHolds(Shelf shelf, const QString& key)
     return keys[static_cast<std::size_t>(shelf)].contains(key);
 }
 
+namespace {
+// The catalogue's texts, each knowing its place, and where each shelf begins.
+struct Catalogue {
+    QList<LibraryFile> files;
+    std::array<qsizetype, kShelves.size() + 1> shelfStarts{};
+
+    Catalogue()
+    {
+        for (std::size_t shelf = 0; shelf < kShelves.size(); ++shelf) {
+            shelfStarts[shelf] = files.size();
+            const ShelfEntry& entry = kShelves[shelf];
+            for (const QString& key : KeysOf(entry))
+                files << LibraryFile{ToQString(entry.folder), ToQString(entry.stem), key,
+                                     static_cast<int>(files.size())};
+        }
+        shelfStarts.back() = files.size();
+    }
+};
+
+const Catalogue& TheCatalogue()
+{
+    static const Catalogue catalogue;
+    return catalogue;
+}
+} // namespace
+
+// A text of the library is handed out as the catalogue holds it, so that its
+// names are shared, not made again.
 LibraryFile FileOn(Shelf shelf, const QString& key)
 {
+    const Catalogue& catalogue = TheCatalogue();
+    const auto place = static_cast<std::size_t>(shelf);
+    for (qsizetype i = catalogue.shelfStarts[place]; i < catalogue.shelfStarts[place + 1]; ++i) {
+        if (catalogue.files[i].key == key)
+            return catalogue.files[i];
+    }
     const ShelfEntry& entry = EntryOf(shelf);
     return {ToQString(entry.folder), ToQString(entry.stem), key};
 }
 
 const QList<LibraryFile>& LibraryCatalogue()
 {
-    static const QList<LibraryFile> files = [] {
-        QList<LibraryFile> all;
-        for (const ShelfEntry& entry : kShelves)
-            for (const QString& key : KeysOf(entry))
-                all << LibraryFile{ToQString(entry.folder), ToQString(entry.stem), key};
-        return all;
-    }();
-    return files;
+    return TheCatalogue().files;
 }
 
 } // namespace zifarion

@@ -12,8 +12,15 @@ struct LibraryFile {
     QString stem;
     QString key;
 
+    // The text's place in LibraryCatalogue(), or -1 for a file the library
+    // does not hold.
+    int index = -1;
+
     QString relativePath() const { return folder + stem + u'(' + key + QStringLiteral(").txt"); }
-    bool operator==(const LibraryFile&) const = default;
+    bool operator==(const LibraryFile& other) const
+    {
+        return folder == other.folder && stem == other.stem && key == other.key;
+    }
 };
 
 } // namespace zifarion

@@ -10,28 +10,6 @@
 namespace zifarion {
 
 namespace {
-using LetterTable = int (*)(LetterCode);
-using LetterRow = std::array<int, kMaxNameLength>;
-
-LetterRow FillRow(const LetterCodes& codes, LetterTable table)
-{
-    LetterRow row{};
-    const auto length = std::min<qsizetype>(codes.size(), kMaxNameLength);
-    for (qsizetype i = 0; i < length; ++i)
-        row[static_cast<std::size_t>(i)] = table(static_cast<LetterCode>(codes[i]));
-    return row;
-}
-
-int RowSum(const LetterRow& row)
-{
-    return std::accumulate(row.begin(), row.end(), 0);
-}
-
-int NameNumber(const LetterCodes& codes, LetterTable table)
-{
-    return ReduceToDigit(RowSum(FillRow(codes, table)), SecondStep::FoldToDigit);
-}
-
 // Each digit feeds one plane, weighted by its own value.
 constexpr std::array<std::array<int, 3>, kPlaneCount> kPlaneDigits = {{
     {4, 5, 0},
@@ -41,45 +19,40 @@ constexpr std::array<std::array<int, 3>, kPlaneCount> kPlaneDigits = {{
 }};
 } // namespace
 
-LetterCodes NameLetterCodes(const QString& name)
+NameSums SumNameLetters(QStringView name)
 {
-    return ToAnsi(name).left(kMaxNameLength);
+    char codes[kMaxNameLength];
+    NameSums sums;
+    sums.letters = static_cast<int>(ToAnsiPrefix(name, codes, kMaxNameLength));
+    const std::array<LetterClass, 256>& classes = LetterClasses();
+    for (int i = 0; i < sums.letters; ++i) {
+        const LetterClass letter = classes[static_cast<LetterCode>(codes[i])];
+        sums.whole += letter.value;
+        (letter.vowel ? sums.vowels : sums.consonants) += letter.value;
+        if (letter.value != 0)
+            ++sums.digitCount[static_cast<std::size_t>(letter.value - 1)];
+    }
+    return sums;
 }
 
-int DestinyNumber(const LetterCodes& codes)
+int NameNumber(int letterSum)
 {
-    return NameNumber(codes, LetterValue);
+    return ReduceToDigit(letterSum, SecondStep::FoldToDigit);
 }
 
-int HeartNumber(const LetterCodes& codes)
+int BirthDateDigitSum(const QString& dateText)
 {
-    return NameNumber(codes, VowelValue);
-}
-
-int AppearanceNumber(const LetterCodes& codes)
-{
-    return NameNumber(codes, ConsonantValue);
+    return DaySum(dateText) + MonthSum(dateText) + YearSum(dateText);
 }
 
 int BirthForceNumber(const QString& dateText)
 {
-    const int sum = DaySum(dateText) + MonthSum(dateText) + YearSum(dateText);
-    return ReduceToDigit(sum, SecondStep::SumFirstTwoDigits);
+    return ReduceToDigit(BirthDateDigitSum(dateText), SecondStep::SumFirstTwoDigits);
 }
 
 int RealityNumber(int destiny, int birthForce)
 {
     return ReduceToDigit(destiny + birthForce, SecondStep::FoldToDigit);
-}
-
-DigitCounts CountDigits(const LetterCodes& codes)
-{
-    DigitCounts counts{};
-    for (const int value : FillRow(codes, LetterValue)) {
-        if (value >= 1 && value <= 9)
-            ++counts[static_cast<std::size_t>(value - 1)];
-    }
-    return counts;
 }
 
 PlaneValues PlanesOfExpression(const DigitCounts& counts)
@@ -104,16 +77,16 @@ int PlaneTotal(const PlaneValues& planes)
 
 std::optional<NumberProfile> CalculateNumberProfile(const QString& name, const QString& dateText)
 {
-    const LetterCodes codes = NameLetterCodes(name);
-    if (codes.isEmpty())
+    const NameSums sums = SumNameLetters(name);
+    if (sums.letters == 0)
         return std::nullopt;
     NumberProfile profile;
-    profile.destiny = DestinyNumber(codes);
-    profile.heart = HeartNumber(codes);
+    profile.destiny = NameNumber(sums.whole);
+    profile.heart = NameNumber(sums.vowels);
     profile.birthForce = BirthForceNumber(dateText);
-    profile.appearance = AppearanceNumber(codes);
+    profile.appearance = NameNumber(sums.consonants);
     profile.reality = RealityNumber(profile.destiny, profile.birthForce);
-    profile.digitCount = CountDigits(codes);
+    profile.digitCount = sums.digitCount;
     profile.planes = PlanesOfExpression(profile.digitCount);
     profile.planeTotal = PlaneTotal(profile.planes);
     return profile;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <optional>
@@ -15,7 +15,6 @@ inline constexpr int kMaxNameLength = 12;
 enum class Plane { Physical, Mental, Emotional, Intuitive };
 inline constexpr int kPlaneCount = 4;
 
-using LetterCodes = QByteArray;
 using DigitCounts = std::array<int, 9>; // [0] counts the digit 1
 using PlaneValues = std::array<int, kPlaneCount>;
 
@@ -31,15 +30,27 @@ struct NumberProfile {
     int planeTotal = 0;
 };
 
-// The name's characters in the code page, cut to kMaxNameLength.
-LetterCodes NameLetterCodes(const QString& name);
+// What the letters of a name add up to, from its first kMaxNameLength
+// characters in the code page: how many were taken, the sums of the three
+// letter tables, and how many letters have each value 1..9.
+struct NameSums {
+    int letters = 0;
+    int whole = 0;
+    int vowels = 0;
+    int consonants = 0;
+    DigitCounts digitCount{};
+};
 
-int DestinyNumber(const LetterCodes& codes);
-int HeartNumber(const LetterCodes& codes);
-int AppearanceNumber(const LetterCodes& codes);
+// One pass over the name; nothing is allocated.
+NameSums SumNameLetters(QStringView name);
+
+// The destiny, heart and appearance numbers from their letter sums.
+int NameNumber(int letterSum);
+// The sum of the eight digits of a date text (dd.MM.yyyy); a character that
+// is no digit throws ConversionError naming it.
+int BirthDateDigitSum(const QString& dateText);
 int BirthForceNumber(const QString& dateText);
 int RealityNumber(int destiny, int birthForce);
-DigitCounts CountDigits(const LetterCodes& codes);
 PlaneValues PlanesOfExpression(const DigitCounts& counts);
 int PlaneTotal(const PlaneValues& planes);
 

@@ -8,6 +8,13 @@ namespace zifarion {
 
 int SumFirstTwoDigits(int x)
 {
+    long long magnitude = x < 0 ? -static_cast<long long>(x) : x;
+    if (magnitude >= 10) {
+        while (magnitude >= 100)
+            magnitude /= 10;
+        return static_cast<int>(magnitude / 10 + magnitude % 10);
+    }
+    // One digit: reading the missing second digit fails as the text does.
     const QString digits = QString::number(x < 0 ? -static_cast<long long>(x) : x);
     return StrToInt(digits.mid(0, 1)) + StrToInt(digits.mid(1, 1));
 }

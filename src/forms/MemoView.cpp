@@ -22,9 +22,17 @@ MemoView::MemoView(MemoText& model, QWidget* parent) : QPlainTextEdit(parent), m
     connect(this, &QPlainTextEdit::textChanged, this, &MemoView::userEdited);
 }
 
+void MemoView::moveCaretToStart()
+{
+    if (showsLater())
+        m_pendingCaretLine = 0;
+    else
+        moveCursor(QTextCursor::Start);
+}
+
 void MemoView::placeCaretAtLine(int line)
 {
-    if (m_stale && !isVisible()) {
+    if (showsLater()) {
         m_pendingCaretLine = line;
         return;
     }
@@ -35,13 +43,46 @@ void MemoView::placeCaretAtLine(int line)
     setTextCursor(cursor);
 }
 
+void MemoView::scrollCaretIntoView()
+{
+    if (showsLater())
+        m_pendingScroll = true;
+    else
+        ensureCursorVisible();
+}
+
+MemoView::Hold::Hold(MemoView& view) : m_view(view)
+{
+    ++m_view.m_holds;
+}
+
+MemoView::Hold::~Hold()
+{
+    if (--m_view.m_holds == 0 && m_view.isVisible())
+        m_view.catchUp();
+}
+
 void MemoView::showEvent(QShowEvent* event)
+{
+    catchUp();
+    QPlainTextEdit::showEvent(event);
+}
+
+// A text the widget does not show yet is shown when the view is, or when the
+// last hold ends.
+bool MemoView::showsLater() const
+{
+    return m_stale && (!isVisible() || m_holds > 0);
+}
+
+void MemoView::catchUp()
 {
     if (m_stale)
         render();
     if (m_pendingCaretLine >= 0)
         placeCaretAtLine(std::exchange(m_pendingCaretLine, -1));
-    QPlainTextEdit::showEvent(event);
+    if (std::exchange(m_pendingScroll, false))
+        ensureCursorVisible();
 }
 
 void MemoView::modelChanged()
@@ -49,7 +90,7 @@ void MemoView::modelChanged()
     if (m_takingUserEdit)
         return;
     m_stale = true;
-    if (isVisible())
+    if (isVisible() && m_holds == 0)
         render();
     emit programChanged();
 }

@@ -65,8 +65,8 @@ void TopicWindow::showNumber(QLabel* label, int number)
 
 void TopicWindow::Memo1Change(QObject*)
 {
-    Memo1->moveCursor(QTextCursor::Start);
-    Memo1->ensureCursorVisible();
+    Memo1->moveCaretToStart();
+    Memo1->scrollCaretIntoView();
     PlaceCaretAtLine(Memo1, 0);
 }
 

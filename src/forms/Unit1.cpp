@@ -369,16 +369,17 @@ void TForm1::fillTopicWindows()
 }
 
 // A hidden report window comes up active and assembles the report at once; a
-// visible one waits until the user next activates it.
+// visible one waits until the user next activates it. The report is assembled
+// before the window shows, so that it is laid out once, already whole.
 void TForm1::showReport()
 {
     TForm13* report = m_forms.Form13;
     if (report->isVisible())
         return;
+    report->FormActivate(this);
     report->centre(this);
     report->show();
     report->activateWindow();
-    report->FormActivate(this);
 }
 
 void TForm1::showWindow(QWidget* window)

@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextBlock>
@@ -66,6 +68,17 @@ QPushButton* TForm13::addButton(const QString& name, const QString& icon, const 
     return button;
 }
 
+void TForm13::prepareFirstShow()
+{
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    render(&image);
+    QPainter painter(&image);
+    painter.setFont(Memo1->font());
+    painter.drawText(image.rect(), Qt::TextWordWrap,
+                     QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ "
+                                    "абвгдеёжзийклмнопрстуфхцчшщъыьэюя 0123456789 .,:;!?-«»()"));
+}
+
 void TForm13::activated()
 {
     FormActivate(this);
@@ -82,13 +95,15 @@ void TForm13::AssembleReport()
     QList<const MemoText*> blocks;
     for (TopicWindow* window : TopicWindowsInReportOrder(m_forms))
         blocks << &window->memoText();
+    // Shown once whole, not block by block.
+    const MemoView::Hold hold(*Memo1);
     zifarion::AssembleReport(blocks, m_memoText);
 }
 
 void TForm13::Memo1Change(QObject*)
 {
-    Memo1->moveCursor(QTextCursor::Start);
-    Memo1->ensureCursorVisible();
+    Memo1->moveCaretToStart();
+    Memo1->scrollCaretIntoView();
     PlaceCaretAtLine(Memo1, 0);
 }
 

@@ -27,6 +27,11 @@ public:
 
     MemoText& memoText() { return m_memoText; }
 
+    // Does beforehand what the window's first show costs: its controls
+    // polished, laid out and painted once, out of sight, and the report's
+    // font loaded with the letters of the texts.
+    void prepareFirstShow();
+
     MemoView* Memo1;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;

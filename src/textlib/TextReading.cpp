@@ -8,6 +8,8 @@
 
 #include <QStringDecoder>
 
+#include <cstring>
+
 namespace zifarion {
 
 namespace {
@@ -23,6 +25,24 @@ constexpr qsizetype kWholeBufferSize = 65536;
     if (fault.kind == ReadFault::Kind::System)
         throw InOutError(fault.systemError, path);
     throw FileOpenError(path, ReadFaultText(fault));
+}
+
+// The first `byte` from `begin` on, before `end`; null if there is none.
+const char* Find(const char* begin, const char* end, char byte)
+{
+    return static_cast<const char*>(
+        std::memchr(begin, byte, static_cast<std::size_t>(end - begin)));
+}
+
+// Appends the bytes from `begin` to `end` to `line`, leaving out every CR.
+void AppendWithoutCarriageReturns(QByteArray& line, const char* begin, const char* end)
+{
+    while (begin < end) {
+        const char* cr = Find(begin, end, '\r');
+        const char* runEnd = cr ? cr : end;
+        line.append(begin, runEnd - begin);
+        begin = runEnd + (cr ? 1 : 0);
+    }
 }
 
 // A byte-order mark of UTF-16 or UTF-8 chooses the encoding and is dropped;
@@ -74,7 +94,10 @@ void AppendTextLines(MemoText& memo, const QString& path)
         ThrowLineReadingFault(*fault, path);
 
     // The end of the file is met where no byte is left or where the next
-    // byte is 26; a line that has begun is appended when it ends there.
+    // byte is 26; a line that has begun is appended when it ends there. A
+    // line that lies whole in the buffer is decoded from there; one that
+    // goes on in the next read, or holds a CR to drop, is put together in
+    // `line`.
     QByteArray line;
     bool lineBegun = false;
     const auto appendLine = [&]() {
@@ -90,20 +113,31 @@ void AppendTextLines(MemoText& memo, const QString& path)
             ThrowLineReadingFault(fault, path);
         if (count == 0)
             break;
-        for (qsizetype i = 0; i < count; ++i) {
-            const char byte = buffer[i];
-            if (byte == kEndOfFile) {
-                if (lineBegun)
-                    appendLine();
-                return;
-            }
+        const char* endOfFile = Find(buffer, buffer + count, kEndOfFile);
+        const char* end = endOfFile ? endOfFile : buffer + count;
+        for (const char* next = buffer; next < end;) {
             lineBegun = true;
+            const char* lineEnd = Find(next, end, '\n');
+            if (!lineEnd) {
+                AppendWithoutCarriageReturns(line, next, end);
+                break;
+            }
             // A CR before LF belongs to the break and any other CR is dropped,
             // so no CR is ever part of a line.
-            if (byte == '\n')
+            const char* textEnd = lineEnd > next && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
+            if (line.isEmpty() && !Find(next, textEnd, '\r')) {
+                memo.appendLine(FromAnsi(QByteArrayView(next, textEnd)));
+                lineBegun = false;
+            } else {
+                AppendWithoutCarriageReturns(line, next, textEnd);
                 appendLine();
-            else if (byte != '\r')
-                line += byte;
+            }
+            next = lineEnd + 1;
+        }
+        if (endOfFile) {
+            if (lineBegun)
+                appendLine();
+            return;
         }
     }
     if (lineBegun)

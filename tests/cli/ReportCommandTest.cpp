@@ -1,6 +1,7 @@
 #include "FixtureLibrary.h"
 #include "QtPrinters.h"
 
+#include "cli/DateArgument.h"
 #include "cli/ReportCommand.h"
 #include "textlib/SavedReport.h"
 
@@ -121,6 +122,38 @@ TEST(ReportCommandBatch, ReadsAFileAndSucceedsWhenEveryLineDoes)
     const Outcome run = RunWith({"--batch", file.fileName(), "--format", "json"});
     EXPECT_EQ(run.status, kExitOk);
     EXPECT_EQ(run.out.count('\n'), 2);
+}
+
+// A thousand generated people (tools/make_batch_golden.py) and the JSON
+// Lines made for them when the file was written, kept byte for byte.
+TEST(ReportCommandBatch, AThousandLinesComeOutByteForByteAsBefore)
+{
+    const QString data = QStringLiteral(ZIFARION_SOURCE_DIR "/tests/cli/data/");
+    QFile golden(data + "people.jsonl");
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const Outcome run =
+        RunWith({"--batch", data + "people.txt", "--format", "json", "--today", "14.12.2025"});
+    EXPECT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QList<QByteArray> expected = golden.readAll().split('\n');
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_EQ(lines.size(), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        ASSERT_EQ(lines[i], expected[i]) << "line " << i + 1;
+}
+
+TEST(BirthDateArgument, TakesOnlyRealDatesWrittenDDMMYYYY)
+{
+    const std::pair<const char*, QDate> valid[] = {
+        {"10.01.1960", QDate(1960, 1, 10)},  {"29.02.2000", QDate(2000, 2, 29)},
+        {"01.01.0001", QDate(1, 1, 1)},      {"31.12.9999", QDate(9999, 12, 31)},
+        {"05.03.1980\n", QDate(1980, 3, 5)}, // as the end of a line
+    };
+    for (const auto& [text, date] : valid)
+        EXPECT_EQ(ParseDateArgument(QString::fromUtf8(text)), std::optional<QDate>(date)) << text;
+    for (const char* text : {"", "29.02.1900", "00.01.1960", "10.13.1960", "10.01.0000", "1.1.1960",
+                             "10.01.60", " 10.01.1960", "10.01.1960\r", "10.01.1960\n\n",
+                             "10-01-1960", "10.01.19600", "\u0663\u0660.01.1960", "+1.01.1960"})
+        EXPECT_EQ(ParseDateArgument(QString::fromUtf8(text)), std::nullopt) << text;
 }
 
 TEST(ReportCommandInput, BadInputExitsWithTwoAndAMessage)

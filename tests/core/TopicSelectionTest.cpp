@@ -273,4 +273,18 @@ TEST(LibraryCatalogue, HoldsEveryTextTheSelectionsChooseAndEachOnce)
     }
 }
 
+TEST(LibraryCatalogue, HandsOutItsOwnEntriesThatKnowTheirPlaces)
+{
+    const QList<LibraryFile>& catalogue = LibraryCatalogue();
+    for (qsizetype i = 0; i < catalogue.size(); ++i)
+        EXPECT_EQ(catalogue[i].index, i);
+    const LibraryFile sevenNone = FileOn(Shelf::Intensity, "7-0");
+    ASSERT_GE(sevenNone.index, 0);
+    EXPECT_EQ(catalogue[sevenNone.index].relativePath(), "Tintetification/Tintification(7-0).txt");
+    // A key the shelf does not have names a file all the same, outside the catalogue.
+    const LibraryFile outside = FileOn(Shelf::LifeStage, "12");
+    EXPECT_EQ(outside.relativePath(), "TimeStage/TimeStage(12).txt");
+    EXPECT_EQ(outside.index, -1);
+}
+
 } // namespace

@@ -6,7 +6,16 @@
 #include "forms/Forms.h"
 #include "forms/MemoView.h"
 #include "forms/Unit1.h"
+#include "forms/Unit10.h"
 #include "forms/Unit13.h"
+#include "forms/Unit2.h"
+#include "forms/Unit3.h"
+#include "forms/Unit4.h"
+#include "forms/Unit5.h"
+#include "forms/Unit6.h"
+#include "forms/Unit7.h"
+#include "forms/Unit8.h"
+#include "forms/Unit9.h"
 #include "platform/FakePlatform.h"
 #include "textlib/SavedReport.h"
 
@@ -17,6 +26,8 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -205,6 +216,134 @@ TEST_F(ReportWindow, ButtonsShowTheirHintsAndPrintStaysHidden)
     EXPECT_FALSE(report.BitBtn2->isVisible());
     EXPECT_TRUE(report.BitBtn1->isVisible());
     EXPECT_EQ(report.windowTitle(), QStringLiteral("Интерпретация..."));
+}
+
+// What a person sees of a memo: the lines shown, where the caret is, what is
+// selected and how far the view is scrolled.
+struct Seen {
+    QString lines;
+    int caret = -1;
+    bool selection = true;
+    int scroll = -1;
+
+    explicit Seen(MemoView* memo)
+        : lines(memo->toPlainText()), caret(memo->textCursor().position()),
+          selection(memo->textCursor().hasSelection()), scroll(memo->verticalScrollBar()->value())
+    {}
+};
+
+// The report takes the program's changes one block at a time and returns to
+// its top after each; whatever the road, it ends as a whole text shown from
+// its first line with the caret before its first character.
+class ReportRoads : public testing::Test {
+protected:
+    ReportRoads() : set(CreateForms(forms, platform)), report(*forms.Form13)
+    {
+        // A destiny text long enough for the report to scroll.
+        QByteArray longText;
+        for (int line = 0; line < 200; ++line)
+            longText += "A line of the destiny text.\r\n";
+        library.write("ShSud(4).txt", longText);
+    }
+
+    void press() { forms.Form1->Button1->click(); }
+    void activate()
+    {
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(&report, &activation);
+    }
+    QString joinedTopics() const
+    {
+        QString text;
+        for (TopicWindow* window :
+             {static_cast<TopicWindow*>(forms.Form2), static_cast<TopicWindow*>(forms.Form3),
+              static_cast<TopicWindow*>(forms.Form4), static_cast<TopicWindow*>(forms.Form5),
+              static_cast<TopicWindow*>(forms.Form6), static_cast<TopicWindow*>(forms.Form7),
+              static_cast<TopicWindow*>(forms.Form8), static_cast<TopicWindow*>(forms.Form9),
+              static_cast<TopicWindow*>(forms.Form10)})
+            text += window->memoText().text() + "\r\n";
+        return text;
+    }
+    void expectAtTheTopShowing(MemoView* memo, const QString& text)
+    {
+        const Seen seen(memo);
+        QPlainTextEdit whole; // the text shown in one piece
+        whole.setPlainText(QString(text).replace("\r\n", "\n"));
+        EXPECT_EQ(seen.lines, whole.toPlainText());
+        EXPECT_EQ(seen.caret, 0);
+        EXPECT_FALSE(seen.selection);
+        EXPECT_EQ(seen.scroll, 0);
+    }
+    // The user goes to the end of the text, which scrolls the view down.
+    void goToTheEnd()
+    {
+        report.Memo1->moveCursor(QTextCursor::End);
+        report.Memo1->ensureCursorVisible();
+        ASSERT_GT(report.Memo1->verticalScrollBar()->value(), 0);
+    }
+
+    FixtureLibrary library;
+    FakePlatform platform;
+    Forms forms;
+    std::unique_ptr<FormSet> set;
+    TForm13& report;
+};
+
+TEST_F(ReportRoads, FirstPressShowsTheWholeReportFromItsTop)
+{
+    QSignalSpy changes(report.Memo1, &MemoView::programChanged);
+    press();
+    ASSERT_TRUE(report.isVisible());
+    EXPECT_EQ(report.memoText().text(), joinedTopics());
+    expectAtTheTopShowing(report.Memo1, joinedTopics());
+    EXPECT_EQ(changes.size(), 9); // one change per block; it was empty already
+}
+
+TEST_F(ReportRoads, PressWithTheReportOpenEmptiesItUntilItIsActivated)
+{
+    press();
+    goToTheEnd();
+    QSignalSpy changes(report.Memo1, &MemoView::programChanged);
+    press();
+    EXPECT_TRUE(report.memoText().isEmpty());
+    expectAtTheTopShowing(report.Memo1, QString());
+    activate();
+    EXPECT_EQ(report.memoText().text(), joinedTopics());
+    expectAtTheTopShowing(report.Memo1, joinedTopics());
+    EXPECT_EQ(changes.size(), 1 + 9);
+}
+
+TEST_F(ReportRoads, ActivatingAFilledReportLeavesCaretAndViewWhereTheUserPutThem)
+{
+    press();
+    goToTheEnd();
+    const Seen before(report.Memo1);
+    activate();
+    const Seen after(report.Memo1);
+    EXPECT_EQ(after.lines, before.lines);
+    EXPECT_EQ(after.caret, before.caret);
+    EXPECT_EQ(after.scroll, before.scroll);
+}
+
+TEST_F(ReportRoads, ReopenedAfterClosingItComesBackWholeFromItsTop)
+{
+    press();
+    goToTheEnd();
+    report.close();
+    press();
+    ASSERT_TRUE(report.isVisible());
+    expectAtTheTopShowing(report.Memo1, joinedTopics());
+}
+
+TEST_F(ReportRoads, AHiddenTopicMemoShowsFromItsTopWhenShown)
+{
+    press();
+    for (TopicWindow* window :
+         {static_cast<TopicWindow*>(forms.Form2), static_cast<TopicWindow*>(forms.Form7)}) {
+        window->show();
+        expectAtTheTopShowing(window->Memo1, window->memoText().text());
+        window->hide();
+    }
 }
 
 } // namespace

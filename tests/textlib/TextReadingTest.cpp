@@ -1,5 +1,6 @@
 #include "textlib/TextReading.h"
 #include "QtPrinters.h"
+#include "core/AnsiCodec.h"
 #include "textlib/InputFile.h"
 #include "textlib/MemoText.h"
 #include "textlib/TextLibrary.h"
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <random>
 #include <string_view>
 #include <vector>
 
@@ -136,6 +138,48 @@ TEST_F(TextReading, BothModesReadTheEdgeCasesAsDocumented)
         AppendTextLines(lines, path);
         EXPECT_EQ(Shown(lines.text()), Shown(c.lines));
         EXPECT_EQ(lineChanges.count(), c.lines.count(u'\n'));
+    }
+}
+
+// Line reading as the rules say it, one byte at a time: LF ends a line, CR
+// is dropped, byte 26 ends the file, and a begun line is kept at the end.
+QString LinesByteByByte(const QByteArray& bytes)
+{
+    MemoText memo;
+    QByteArray line;
+    bool begun = false;
+    for (const char byte : bytes) {
+        if (byte == '\032')
+            break;
+        begun = true;
+        if (byte == '\n') {
+            memo.appendLine(FromAnsi(line));
+            line.clear();
+            begun = false;
+        } else if (byte != '\r') {
+            line += byte;
+        }
+    }
+    if (begun)
+        memo.appendLine(FromAnsi(line));
+    return memo.text();
+}
+
+TEST_F(TextReading, LineReadingAgreesWithAByteByByteReadingOnRandomFiles)
+{
+    // Few kinds of bytes, so that breaks, CRs and byte 26 meet each other and
+    // the ends of the reading buffer in every way.
+    const char kinds[] = {'a', '\xc0', '\r', '\n', '\r', '\n', '\032'};
+    std::mt19937 random(26);
+    for (int file = 0; file < 300; ++file) {
+        QByteArray bytes(std::uniform_int_distribution<int>(0, 9000)(random), '\0');
+        const int kindCount = file % 10 == 0 ? 7 : 6; // byte 26 in one file of ten
+        for (char& byte : bytes)
+            byte = kinds[std::uniform_int_distribution<int>(0, kindCount - 1)(random)];
+        const QString path = write(QStringLiteral("random.txt"), bytes);
+        MemoText memo;
+        AppendTextLines(memo, path);
+        ASSERT_EQ(memo.text(), LinesByteByByte(bytes)) << "file " << file;
     }
 }
 
