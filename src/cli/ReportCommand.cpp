@@ -8,6 +8,7 @@
 #include "core/LibraryCatalogue.h"
 #include "core/NumberProfile.h"
 #include "core/TopicInputs.h"
+#include "pdf/ReportPdf.h"
 #include "textlib/Report.h"
 #include "textlib/SavedReport.h"
 #include "textlib/TextLibrary.h"
@@ -15,12 +16,14 @@
 #include <QCommandLineParser>
 #include <QFile>
 
+#include <algorithm>
+
 namespace zifarion::cli {
 
 namespace {
 const QString kHelpText = QStringLiteral(
     "Usage: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]\n"
-    "                       [--library DIR] [--out FILE]\n"
+    "                       [--library DIR] [--out FILE] [--pdf FILE]\n"
     "       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]\n"
     "       zifarion-report --batch FILE --format json [--today DD.MM.YYYY]\n"
     "       zifarion-report --list-library\n"
@@ -40,6 +43,8 @@ const QString kHelpText = QStringLiteral(
     "                     the working directory, else the installed copy\n"
     "  --out FILE         write the report to FILE as the report window saves it\n"
     "                     (Windows-1251, CR LF) instead of printing it\n"
+    "  --pdf FILE         write the report to FILE as an A4 PDF document, as the\n"
+    "                     report window saves it, instead of printing it\n"
     "  --format json      print one JSON object instead of the report: name,\n"
     "                     birthDate, destiny, birthForce, heart, appearance, reality,\n"
     "                     digitCount (counts of the digits 1..9), physicalPlane,\n"
@@ -117,9 +122,15 @@ QByteArray RequestJson(const Request& request, const QString& todayText)
                        CalculateNumberProfile(request.name, request.dateText));
 }
 
+// Where the report goes instead of standard output.
+struct ReportFiles {
+    std::optional<QString> text;
+    std::optional<QString> pdf;
+};
+
 // The report the windows make for the request, printed or saved.
 int RunReport(const Request& request, const QString& todayText, const TextLibrary& library,
-              const std::optional<QString>& outFile, const Streams& streams)
+              const ReportFiles& files, const Streams& streams)
 {
     try {
         const std::optional<NumberProfile> profile =
@@ -128,9 +139,12 @@ int RunReport(const Request& request, const QString& todayText, const TextLibrar
             throw Error(QStringLiteral("Введите имя!"));
         const QString report =
             ComposeReport(InputsFor(request.name, request.dateText, profile), todayText, library);
-        if (outFile)
-            SaveReportFile(*outFile, report);
-        else
+        if (files.text)
+            SaveReportFile(*files.text, report);
+        if (files.pdf)
+            SaveReportBytes(*files.pdf, ReportPdf({request.name, request.dateText}, report,
+                                                  DefaultReportFont()));
+        if (!files.text && !files.pdf)
             Write(streams.out, report.toUtf8());
         return kExitOk;
     } catch (const Error& error) {
@@ -183,6 +197,13 @@ int RunBatch(const QString& source, const QString& todayText, const Streams& str
 }
 } // namespace
 
+bool WantsPdf(const QStringList& arguments)
+{
+    return std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
+        return argument == QStringLiteral("--pdf") || argument.startsWith(QStringLiteral("--pdf="));
+    });
+}
+
 int RunReportCommand(const QStringList& arguments, std::FILE* out, std::FILE* err, std::FILE* in)
 {
     const Streams streams{out, err, in};
@@ -195,12 +216,13 @@ int RunReportCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
     const QCommandLineOption todayOption = valueOption("today");
     const QCommandLineOption libraryOption = valueOption("library");
     const QCommandLineOption outOption = valueOption("out");
+    const QCommandLineOption pdfOption = valueOption("pdf");
     const QCommandLineOption formatOption = valueOption("format");
     const QCommandLineOption batchOption = valueOption("batch");
     const QCommandLineOption listLibraryOption(QStringLiteral("list-library"), QString());
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, QString());
-    parser.addOptions({nameOption, dateOption, todayOption, libraryOption, outOption, formatOption,
-                       batchOption, listLibraryOption, helpOption});
+    parser.addOptions({nameOption, dateOption, todayOption, libraryOption, outOption, pdfOption,
+                       formatOption, batchOption, listLibraryOption, helpOption});
     if (!parser.parse(arguments))
         return BadInput(streams, parser.errorText() + QStringLiteral(" (see --help)"));
     if (parser.isSet(helpOption)) {
@@ -226,6 +248,8 @@ int RunReportCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
     const bool json = parser.isSet(formatOption);
     if (json && parser.value(formatOption) != QStringLiteral("json"))
         return BadInput(streams, QStringLiteral("the only --format is json (see --help)"));
+    if (json && parser.isSet(pdfOption))
+        return BadInput(streams, QStringLiteral("--pdf writes the report, not JSON (see --help)"));
 
     if (parser.isSet(batchOption)) {
         if (!json || parser.isSet(nameOption) || parser.isSet(dateOption))
@@ -244,9 +268,10 @@ int RunReportCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
     }
     const TextLibrary library =
         parser.isSet(libraryOption) ? TextLibrary(parser.value(libraryOption)) : TextLibrary();
-    const std::optional<QString> outFile =
-        parser.isSet(outOption) ? std::optional<QString>(parser.value(outOption)) : std::nullopt;
-    return RunReport(request, todayText, library, outFile, streams);
+    const auto fileOf = [&parser](const QCommandLineOption& option) {
+        return parser.isSet(option) ? std::optional<QString>(parser.value(option)) : std::nullopt;
+    };
+    return RunReport(request, todayText, library, {fileOf(outOption), fileOf(pdfOption)}, streams);
 }
 
 } // namespace zifarion::cli

@@ -4,9 +4,11 @@
 #include "MemoView.h"
 #include "ReportPrinter.h"
 #include "TopicWindow.h"
+#include "Unit1.h"
 #include "WindowLook.h"
 
 #include "core/AnsiCodec.h"
+#include "pdf/ReportPdf.h"
 #include "platform/Platform.h"
 #include "textlib/Report.h"
 #include "textlib/SavedReport.h"
@@ -99,8 +101,8 @@ void TForm13::PlaceCaretAtLine(MemoView* memo, int line)
 
 void TForm13::BitBtn1Click(QObject*)
 {
-    const std::optional<QString> chosen =
-        m_platform.saveFileName(this, QStringLiteral("Text File (*.txt)"), QStringLiteral("txt"));
+    const std::optional<QString> chosen = m_platform.saveFileName(
+        this, QStringLiteral("Text File (*.txt);;Документ PDF (*.pdf)"), QStringLiteral("txt"));
     if (!chosen)
         return;
     // The name goes through the code page as the text does.
@@ -109,7 +111,17 @@ void TForm13::BitBtn1Click(QObject*)
         !m_platform.confirm(this, QStringLiteral("Файл «%1» уже существует.\nЗаменить его?")
                                       .arg(QDir::toNativeSeparators(path))))
         return;
-    SaveReportFile(path, m_memoText.text());
+    if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0)
+        SaveReportBytes(path, ReportPdf(reportTitle(), m_memoText.text(), Memo1->font()));
+    else
+        SaveReportFile(path, m_memoText.text());
+}
+
+// Whom the report is for: the calculation that made it.
+ReportTitle TForm13::reportTitle() const
+{
+    const std::optional<CalculationRequest>& last = m_forms.Form1->lastCalculation();
+    return last ? ReportTitle{last->name, last->birthDate} : ReportTitle{};
 }
 
 void TForm13::BitBtn3Click(QObject*)

@@ -21,7 +21,11 @@ QByteArray SavedReportBytes(const QString& reportText)
 
 void SaveReportFile(const QString& path, const QString& reportText)
 {
-    const QByteArray bytes = SavedReportBytes(reportText);
+    SaveReportBytes(path, SavedReportBytes(reportText));
+}
+
+void SaveReportBytes(const QString& path, const QByteArray& bytes)
+{
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return;

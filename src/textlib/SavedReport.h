@@ -14,4 +14,8 @@ QByteArray SavedReportBytes(const QString& reportText);
 // failure throws Error "Cannot create file "<absolute path>". <reason>".
 void SaveReportFile(const QString& path, const QString& reportText);
 
+// Writes any form of a report, such as its PDF document, as SaveReportFile
+// writes the text.
+void SaveReportBytes(const QString& path, const QByteArray& bytes);
+
 } // namespace zifarion

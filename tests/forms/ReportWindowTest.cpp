@@ -12,8 +12,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -55,9 +58,33 @@ TEST_F(ReportWindow, SaveWritesTheReportAsCrLfWindows1251)
     const QString path = folder.filePath("отчёт.txt");
     platform.saveNames = {path};
     report.BitBtn1->click();
-    EXPECT_TRUE(platform.calls.contains("save dialog: Text File (*.txt) [txt]"));
+    EXPECT_TRUE(platform.calls.contains(
+        QStringLiteral("save dialog: Text File (*.txt);;Документ PDF (*.pdf) [txt]")));
     EXPECT_EQ(fileBytes(path), SavedReportBytes(report.memoText().text()));
     EXPECT_TRUE(platform.calls.filter("confirm").isEmpty());
+}
+
+TEST_F(ReportWindow, APdfNameSavesTheReportAsAPdfHeadedByTheCalculation)
+{
+    forms.Form1->Edit1->setText(QStringLiteral("ИВАН")); // typed after the calculation
+    const QString path = folder.filePath("отчёт.PDF");
+    writeFile(path, "keep me");
+    platform.saveNames = {path, path};
+    platform.confirmAnswers = {false, true};
+    report.BitBtn1->click();
+    EXPECT_EQ(fileBytes(path), "keep me");
+    report.BitBtn1->click();
+    ASSERT_TRUE(fileBytes(path).startsWith("%PDF-"));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is missing (Debian package poppler-utils)";
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("АЛЕКСАНДР, 10.01.1960"));
+    EXPECT_EQ(lines[1], QStringLiteral("ShSud(4).txt"));
 }
 
 TEST_F(ReportWindow, CancellingTheDialogWritesNothing)
