@@ -3,6 +3,7 @@
 #include "forms/EmbeddedResources.h"
 #include "forms/FormSet.h"
 #include "forms/Forms.h"
+#include "forms/RussianLanguage.h"
 #include "forms/Unit1.h"
 #include "forms/WindowLook.h"
 #include "platform/DesktopPlatform.h"
@@ -44,6 +45,7 @@ int RunApplication(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zifarion"));
+    UseRussianLanguage(application);
     LoadEmbeddedResources();
     RegisterFontSubstitutes();
 

@@ -6,6 +6,7 @@
 #include "core/DateText.h"
 #include "core/Error.h"
 #include "core/LibraryCatalogue.h"
+#include "core/NameCase.h"
 #include "core/NumberProfile.h"
 #include "core/TopicInputs.h"
 #include "pdf/ReportPdf.h"
@@ -99,7 +100,7 @@ struct Request {
 Request MakeRequest(const QString& nameArgument, const QString& dateArgument)
 {
     Request request;
-    request.name = nameArgument.toUpper();
+    request.name = UpperCaseName(nameArgument);
     if (request.name.size() > kMaxNameLength) {
         request.error = QStringLiteral("the name \"%1\" is longer than %2 characters")
                             .arg(nameArgument)

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "DatePicker.h"
 #include "Forms.h"
 #include "TopicWindow.h"
 #include "TsLabelFX.h"
@@ -14,7 +15,6 @@
 #include "core/NumberProfile.h"
 #include "platform/Platform.h"
 
-#include <QDateEdit>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -58,7 +58,7 @@ TForm1::TForm1(Forms& forms, Platform& platform) : TForm(forms, platform)
     setupPlanes();
     setupNumberFields();
     setupMenu();
-    setupTabOrder();
+    setupKeyboard();
     centre();
     FormCreate(this);
 }
@@ -91,10 +91,8 @@ void TForm1::setupNameAndDate()
     Place(dateCaption, QStringLiteral("sLabelFX2"), {8, 72, 190, 29})->setFont(CaptionFont());
     FitCaption(dateCaption);
 
-    DateTimePicker1 = Place(new QDateEdit(QDate(1960, 1, 10), client()),
+    DateTimePicker1 = Place(new DatePicker(QDate(1960, 1, 10), client()),
                             QStringLiteral("DateTimePicker1"), {8, 104, 121, 21});
-    DateTimePicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setAccessibleName(dateCaption->text());
 }
 
@@ -127,7 +125,6 @@ void TForm1::setupPlanes()
                       QStringLiteral("GroupBox1"), {8, 208, 169, 113});
     GroupBox1->setFont(PixelFont(kComicSans, 13, true));
     GroupBox1->setAccessibleName(GroupBox1->title());
-    GroupBox1->setFocusPolicy(Qt::TabFocus);
 
     const auto addPlane = [this](int captionNumber, const QString& caption, int top) {
         QLabel* name =
@@ -214,12 +211,16 @@ void TForm1::setupMenu()
     addItem(N7, QStringLiteral("N10"), QStringLiteral("Автор..."), &TForm1::N10Click);
 }
 
-void TForm1::setupTabOrder()
+// GroupBox1 keeps its place in the order but takes no focus, so Tab passes it by.
+void TForm1::setupKeyboard()
 {
     const QWidget* order[] = {Edit1, Edit2, Edit3,     DateTimePicker1, Edit4,
                               Edit5, Edit6, GroupBox1, Button1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+    // The window has one command, so Enter in either input runs it.
+    for (QLineEdit* field : {Edit1, static_cast<QLineEdit*>(DateTimePicker1)})
+        connect(field, &QLineEdit::returnPressed, Button1, &QPushButton::click);
 }
 
 void TForm1::activated()
@@ -282,8 +283,21 @@ void TForm1::CheckNameEntered()
     m_platform.showWarning(this, QStringLiteral("Введите имя!"));
 }
 
+bool TForm1::CheckDateEntered()
+{
+    if (DateTimePicker1->hasDate())
+        return true;
+    DateTimePicker1->markIfNoDate();
+    m_platform.beep();
+    m_platform.showWarning(this, QStringLiteral("Введите правильную дату рождения!"));
+    DateTimePicker1->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 void TForm1::Button1Click(QObject*)
 {
+    if (!CheckDateEntered())
+        return;
     emptyNumberFields();
     emptyTopicMemos();
     CheckNameEntered();

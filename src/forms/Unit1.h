@@ -8,7 +8,6 @@
 #include <array>
 #include <optional>
 
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -17,6 +16,7 @@ class QPushButton;
 
 namespace zifarion {
 
+class DatePicker;
 class TopicWindow;
 class TsLabelFX;
 
@@ -39,6 +39,8 @@ public:
 
     void ClearResults();
     void CheckNameEntered();
+    // Whether the date field names a date; if not, says so and puts the person back there.
+    bool CheckDateEntered();
 
     // What the topic windows read: the fields as this window shows them now.
     TopicInputs topicInputs() const;
@@ -47,7 +49,7 @@ public:
     const std::optional<CalculationRequest>& lastCalculation() const { return m_lastCalculation; }
 
     QLineEdit* Edit1;
-    QDateEdit* DateTimePicker1;
+    DatePicker* DateTimePicker1;
     QLineEdit* Edit2;
     QLineEdit* Edit3;
     QLineEdit* Edit4;
@@ -71,7 +73,7 @@ private:
     void setupPlanes();
     void setupNumberFields();
     void setupMenu();
-    void setupTabOrder();
+    void setupKeyboard();
     QLineEdit* addNumberField(const QString& name, const QString& caption, QPoint captionAt,
                               QPoint fieldAt);
     void emptyNumberFields();

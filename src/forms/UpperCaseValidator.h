@@ -4,7 +4,8 @@
 
 namespace zifarion {
 
-// Turns whatever is typed or pasted into upper case as it arrives.
+// Turns whatever is typed or pasted into the name's upper case as it arrives,
+// leaving the caret where the person is typing.
 class UpperCaseValidator : public QValidator {
     Q_OBJECT
 public:

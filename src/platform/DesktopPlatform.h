@@ -6,11 +6,17 @@
 
 namespace zifarion {
 
+class AudioOutput;
+
 // The platform of a real desktop session: Qt's dialogs and the system's own
 // services. The keyboard layout and the music have one source per system.
 class DesktopPlatform final : public Platform {
 public:
     DesktopPlatform();
+#ifndef Q_OS_WIN
+    // The music played through `audio` in place of the system's default device.
+    explicit DesktopPlatform(std::unique_ptr<AudioOutput> audio);
+#endif
     ~DesktopPlatform() override;
 
     void beep() override;

@@ -19,10 +19,16 @@ QByteArray EmbeddedMusic()
 } // namespace
 
 struct DesktopPlatform::System {
-    MusicPlayer music{EmbeddedMusic()};
+    explicit System(std::unique_ptr<AudioOutput> audio) : music(EmbeddedMusic(), std::move(audio))
+    {}
+    MusicPlayer music;
 };
 
-DesktopPlatform::DesktopPlatform() : m_system(std::make_unique<System>()) {}
+DesktopPlatform::DesktopPlatform() : DesktopPlatform(MakeSdlAudioOutput()) {}
+
+DesktopPlatform::DesktopPlatform(std::unique_ptr<AudioOutput> audio)
+    : m_system(std::make_unique<System>(std::move(audio)))
+{}
 
 DesktopPlatform::~DesktopPlatform() = default;
 

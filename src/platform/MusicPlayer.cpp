@@ -1,185 +1,173 @@
 #include "MusicPlayer.h"
 
-#include <SDL.h>
+#include "WaveSamples.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
-#include <vector>
+#include <mutex>
 
 namespace zifarion {
 
-struct MusicPlayer::Private {
-    QByteArray wave;
-    SDL_AudioSpec waveSpec{};
-    qint64 waveFrames = 0;
+// What the player and its thread share. The thread fills `sound` before the
+// state leaves Preparing and never changes it afterwards; the output's
+// callback moves `offset` through it.
+struct MusicPlayer::Shared {
+    std::unique_ptr<AudioOutput> output;
+    std::atomic<State> state = State::Preparing;
+    std::atomic<qint64> waveFrames = 0;
+    WaveSamples sound;
+    std::atomic<std::size_t> offset = 0;
 
-    // What the device is fed: the decoded samples, or their conversion to the device's format.
-    std::vector<Uint8> samples;
-    int frameBytes = 0;
-    std::size_t offset = 0;
-
-    bool audioStarted = false;
-    bool audioFailed = false;
-    SDL_AudioDeviceID device = 0;
-
-    void decode();
-    bool openDevice();
-    bool convertTo(const SDL_AudioSpec& obtained);
-    static void feed(void* userdata, Uint8* stream, int length);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool wantPlaying = false;
+    quint64 playRequests = 0;
+    bool quit = false;
 };
 
 namespace {
-int FrameBytes(const SDL_AudioSpec& format)
+using Shared = MusicPlayer::Shared;
+
+void Feed(void* userdata, Uint8* stream, int length)
 {
-    return SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+    auto* shared = static_cast<Shared*>(userdata);
+    const std::vector<Uint8>& samples = shared->sound.bytes;
+    std::size_t offset = shared->offset.load(std::memory_order_relaxed);
+    auto wanted = static_cast<std::size_t>(length);
+    while (wanted > 0) {
+        const std::size_t chunk = std::min(wanted, samples.size() - offset);
+        std::memcpy(stream, samples.data() + offset, chunk);
+        stream += chunk;
+        wanted -= chunk;
+        offset = (offset + chunk) % samples.size();
+    }
+    shared->offset.store(offset, std::memory_order_relaxed);
+}
+
+// Decodes the sound and opens the output in the format it offers. Either may
+// take long; a sound server that never answers keeps the thread here for good.
+bool Prepare(Shared& shared, const QByteArray& wave)
+{
+    std::optional<WaveSamples> sound = DecodeWave(wave);
+    if (!sound)
+        return false;
+    shared.waveFrames = sound->frames();
+    SDL_AudioSpec wanted = sound->format;
+    wanted.callback = &Feed;
+    wanted.userdata = &shared;
+    const std::optional<SDL_AudioSpec> obtained = shared.output->open(wanted);
+    if (!obtained)
+        return false;
+    // The output is still paused, so its callback cannot see the samples while they change.
+    sound = ConvertWave(*sound, *obtained);
+    if (!sound)
+        return false;
+    shared.sound = std::move(*sound);
+    return true;
+}
+
+// Carries out play() and stop() in the order they came until the player ends.
+void FollowRequests(Shared& shared)
+{
+    quint64 playsDone = 0;
+    std::unique_lock lock(shared.mutex);
+    for (;;) {
+        shared.changed.wait(lock, [&] {
+            return shared.quit || shared.playRequests != playsDone ||
+                   shared.wantPlaying != (shared.state == MusicPlayer::State::Playing);
+        });
+        if (shared.quit)
+            return;
+        const bool restart = shared.playRequests != playsDone;
+        const bool playing = shared.wantPlaying;
+        playsDone = shared.playRequests;
+        lock.unlock();
+        if (restart) {
+            shared.output->lock();
+            shared.offset = 0;
+            shared.output->unlock();
+        }
+        shared.output->setRunning(playing);
+        shared.state = playing ? MusicPlayer::State::Playing : MusicPlayer::State::Stopped;
+        lock.lock();
+    }
+}
+
+void Run(const std::shared_ptr<Shared>& shared, QByteArray wave)
+{
+    const bool prepared = Prepare(*shared, wave);
+    wave = QByteArray();
+    if (!prepared) {
+        shared->state = MusicPlayer::State::Silent;
+        shared->output->close();
+        return;
+    }
+    shared->state = MusicPlayer::State::Stopped;
+    FollowRequests(*shared);
+    shared->output->setRunning(false);
+    shared->output->close();
 }
 } // namespace
 
-void MusicPlayer::Private::decode()
+MusicPlayer::MusicPlayer(QByteArray wave, std::unique_ptr<AudioOutput> output)
+    : m_shared(std::make_shared<Shared>())
 {
-    // Without this SDL trusts the data chunk, whose last ADPCM block is padded past the sound's
-    // end; the padding would be heard as a short gap at every turn of the loop.
-    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
-    SDL_RWops* source = SDL_RWFromConstMem(wave.constData(), static_cast<int>(wave.size()));
-    if (source == nullptr)
-        return;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV_RW(source, 1, &waveSpec, &buffer, &length) == nullptr)
-        return;
-    frameBytes = FrameBytes(waveSpec);
-    if (frameBytes > 0) {
-        samples.assign(buffer, buffer + length);
-        waveFrames = length / frameBytes;
-    }
-    SDL_FreeWAV(buffer);
-    // The decoded samples are all that is needed from here on.
-    wave = QByteArray();
+    m_shared->output = std::move(output);
+    m_worker = std::thread(&Run, m_shared, std::move(wave));
 }
 
-bool MusicPlayer::Private::convertTo(const SDL_AudioSpec& obtained)
-{
-    SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, waveSpec.format, waveSpec.channels, waveSpec.freq,
-                                        obtained.format, obtained.channels, obtained.freq);
-    if (built < 0)
-        return false;
-    frameBytes = FrameBytes(obtained);
-    if (built == 0)
-        return true;
-    cvt.len = static_cast<int>(samples.size());
-    std::vector<Uint8> converted(samples.size() * cvt.len_mult);
-    std::memcpy(converted.data(), samples.data(), samples.size());
-    cvt.buf = converted.data();
-    if (SDL_ConvertAudio(&cvt) != 0)
-        return false;
-    converted.resize(cvt.len_cvt - cvt.len_cvt % frameBytes);
-    samples = std::move(converted);
-    return !samples.empty();
-}
-
-bool MusicPlayer::Private::openDevice()
-{
-    if (audioFailed)
-        return false;
-    // SDL would otherwise take over SIGINT and SIGTERM and turn them into events nobody reads,
-    // so the program could no longer be interrupted or ended by the session.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        audioFailed = true;
-        return false;
-    }
-    audioStarted = true;
-    SDL_AudioSpec desired = waveSpec;
-    desired.callback = &Private::feed;
-    desired.userdata = this;
-    SDL_AudioSpec obtained;
-    device = SDL_OpenAudioDevice(nullptr, 0, &desired, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
-    const bool sameFormat = obtained.format == waveSpec.format &&
-                            obtained.channels == waveSpec.channels &&
-                            obtained.freq == waveSpec.freq;
-    // The device is still paused, so the callback cannot see the samples while they change.
-    if (device == 0 || (!sameFormat && !convertTo(obtained))) {
-        if (device != 0)
-            SDL_CloseAudioDevice(device);
-        device = 0;
-        audioFailed = true;
-        return false;
-    }
-    return true;
-}
-
-void MusicPlayer::Private::feed(void* userdata, Uint8* stream, int length)
-{
-    auto* self = static_cast<Private*>(userdata);
-    const std::size_t total = self->samples.size();
-    auto wanted = static_cast<std::size_t>(length);
-    while (wanted > 0) {
-        const std::size_t chunk = std::min(wanted, total - self->offset);
-        std::memcpy(stream, self->samples.data() + self->offset, chunk);
-        stream += chunk;
-        wanted -= chunk;
-        self->offset += chunk;
-        if (self->offset == total)
-            self->offset = 0;
-    }
-}
-
-MusicPlayer::MusicPlayer(QByteArray wave) : d(std::make_unique<Private>())
-{
-    d->wave = std::move(wave);
-    d->decode();
-}
-
+// The thread closes the output by itself; the program does not wait for a
+// sound server that may take its time or never answer at all.
 MusicPlayer::~MusicPlayer()
 {
-    if (d->device != 0)
-        SDL_CloseAudioDevice(d->device);
-    if (d->audioStarted)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    {
+        const std::lock_guard guard(m_shared->mutex);
+        m_shared->quit = true;
+    }
+    m_shared->changed.notify_all();
+    m_worker.detach();
 }
 
-bool MusicPlayer::play()
+void MusicPlayer::play()
 {
-    if (d->waveFrames == 0)
-        return false;
-    // The device is opened on the first play() so that a missing sound server cannot slow the
-    // program's start.
-    if (d->device == 0 && !d->openDevice())
-        return false;
-    SDL_LockAudioDevice(d->device);
-    d->offset = 0;
-    SDL_UnlockAudioDevice(d->device);
-    SDL_PauseAudioDevice(d->device, 0);
-    return true;
+    {
+        const std::lock_guard guard(m_shared->mutex);
+        m_shared->wantPlaying = true;
+        ++m_shared->playRequests;
+    }
+    m_shared->changed.notify_all();
 }
 
 void MusicPlayer::stop()
 {
-    if (d->device != 0)
-        SDL_PauseAudioDevice(d->device, 1);
+    {
+        const std::lock_guard guard(m_shared->mutex);
+        m_shared->wantPlaying = false;
+    }
+    m_shared->changed.notify_all();
 }
 
-bool MusicPlayer::isPlaying() const
+MusicPlayer::State MusicPlayer::state() const
 {
-    return d->device != 0 && SDL_GetAudioDeviceStatus(d->device) == SDL_AUDIO_PLAYING;
+    return m_shared->state;
 }
 
 qint64 MusicPlayer::decodedSampleCount() const
 {
-    return d->waveFrames;
+    return m_shared->waveFrames;
 }
 
 qint64 MusicPlayer::position() const
 {
-    if (d->device == 0)
+    const State state = m_shared->state;
+    if (state != State::Stopped && state != State::Playing)
         return 0;
-    SDL_LockAudioDevice(d->device);
-    const auto frame = static_cast<qint64>(d->offset / d->frameBytes);
-    const auto deviceFrames = static_cast<qint64>(d->samples.size() / d->frameBytes);
-    SDL_UnlockAudioDevice(d->device);
-    // After a rate conversion the device counts in its own frames; report the wave's.
-    return deviceFrames == d->waveFrames ? frame : frame * d->waveFrames / deviceFrames;
+    const WaveSamples& sound = m_shared->sound;
+    const auto frame = static_cast<qint64>(m_shared->offset / sound.frameBytes);
+    // After a rate conversion the output counts in its own frames; report the wave's.
+    return frame * m_shared->waveFrames / sound.frames();
 }
 
 } // namespace zifarion

@@ -1,12 +1,17 @@
+#include "HungAudioOutput.h"
+
 #include "app/StartUp.h"
 #include "QtPrinters.h"
 #include "forms/FormSet.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
+#include "forms/Unit11.h"
+#include "platform/DesktopPlatform.h"
 #include "platform/FakePlatform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -128,6 +133,37 @@ TEST(StartUp, ClosingTheMainWindowEndsTheLoopWhileOtherWindowsAreOpen)
     QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QApplication::exit(1); });
     watchdog.start(5000);
     EXPECT_EQ(QApplication::exec(), 0) << "the loop went on after the main window closed";
+}
+
+// The music's sound server never answers: the windows come up, the music
+// buttons answer and the program ends as if there were no sound at all.
+TEST(StartUp, AHungSoundServerHoldsUpNeitherTheWindowsNorTheEnd)
+{
+    const auto gate = std::make_shared<Gate>();
+    QElapsedTimer clock;
+    clock.start();
+    auto platform = std::make_unique<DesktopPlatform>(std::make_unique<HungAudioOutput>(gate));
+    Forms forms;
+    std::unique_ptr<FormSet> windows = StartUp(forms, *platform, 1ms);
+    ASSERT_TRUE(forms.Form1->isVisible());
+    EXPECT_LT(clock.elapsed(), 3000);
+
+    clock.restart();
+    forms.Form11->BitBtn2->click();
+    forms.Form11->BitBtn1->click();
+    EXPECT_LT(clock.elapsed(), 100);
+
+    QTimer::singleShot(0, forms.Form1, [&forms] { forms.Form1->close(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QApplication::exit(1); });
+    watchdog.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    clock.restart();
+    windows.reset();
+    platform.reset();
+    EXPECT_LT(clock.elapsed(), 100);
+    gate->open();
 }
 
 } // namespace

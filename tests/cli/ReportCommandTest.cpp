@@ -162,6 +162,25 @@ TEST(ReportCommandJson, AddsTheCyclesAndTheFilesRead)
     EXPECT_EQ(files.last().toString(), QStringLiteral("PersonNumber/PersonNumberYear(8).txt"));
 }
 
+// The name is upper-cased as the name field does it, so ß and ligatures keep
+// their place and the length is what was typed.
+TEST(ReportCommandJson, NameTakesTheFieldsUpperCaseAndLength)
+{
+    const Outcome run = RunWith({"--name", "ßßßßа", "--date", "29.12.1999", "--format", "json"});
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QJsonObject json = Object(run.out);
+    EXPECT_EQ(json["name"].toString(), QStringLiteral("ßßßßА"));
+    EXPECT_TRUE(json["files"].toArray().contains(QStringLiteral("Challenge/Habit/Habit(5).txt")));
+
+    const Outcome batch = RunWith({"--batch", "-", "--format", "json"},
+                                  "straßen;01.01.2000\nßßßßßßßßßßßßß;01.01.2000\n");
+    EXPECT_EQ(batch.status, kExitLineFailed);
+    const QList<QByteArray> lines = batch.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(Object(lines[0])["name"].toString(), QStringLiteral("STRAßEN"));
+    EXPECT_TRUE(Object(lines[1])["error"].toString().contains("longer than 12"));
+}
+
 // The report of a calculation, from the same library the windows read.
 class ReportCommandReport : public testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #include "QtPrinters.h"
 #include "core/AnsiCodec.h"
 #include "core/Error.h"
+#include "core/NameCase.h"
 #include "core/StrictInt.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,29 @@ TEST(AnsiCodec, CyrillicRoundTripsAndMissingCharactersBecomeQuestionMarks)
     // A real byte 26 stays what it is.
     EXPECT_EQ(ToAnsi(QStringLiteral("a\x1a")), QByteArray("a\x1a"));
     EXPECT_EQ(ThroughAnsi(QStringLiteral("Ж€\u4e00")), QStringLiteral("Ж€?"));
+}
+
+TEST(UpperCaseName, EachCharacterTakesItsUpperCaseOnlyWhereThatIsOneCharacter)
+{
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"александр ёж", "АЛЕКСАНДР ЁЖ"},
+        {"straße", "STRAßE"}, // ß would become SS
+        {"ﬁﬀŉ", "ﬁﬀŉ"},       // ligatures and ŉ would become two letters
+        {"ΐa", "ΐA"},         // Greek with dialytika and tonos would become three
+        {"ǆ", "Ǆ"},           // a digraph that has a one-character capital
+        {"\xf0\x90\x90\xa8x", "\xf0\x90\x90\x80X"}, // Deseret, outside the basic plane
+        {"ß1-ё", "ß1-Ё"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(UpperCaseName(QString::fromUtf8(c.typed)), QString::fromUtf8(c.shown));
+    }
+    // A lone half of a surrogate pair is kept as it came.
+    const QString lone = QString(QChar(0xd801)) + QStringLiteral("a");
+    EXPECT_EQ(UpperCaseName(lone), QString(QChar(0xd801)) + QStringLiteral("A"));
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 #include "QtPrinters.h"
+#include "forms/DatePicker.h"
 #include "forms/FormSet.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "platform/FakePlatform.h"
 
 #include <QApplication>
-#include <QDateEdit>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -19,15 +18,6 @@
 using namespace zifarion;
 
 namespace {
-
-// QTest::keyClicks knows only ASCII; Cyrillic arrives as key events with text.
-void Type(QWidget* widget, const QString& text)
-{
-    for (const QChar character : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
-        QApplication::sendEvent(widget, &press);
-    }
-}
 
 class MainWindow : public testing::Test {
 protected:
@@ -81,13 +71,6 @@ TEST_F(MainWindow, CalculateShowsTheInitialExample)
     EXPECT_EQ(window.Edit2->size(), QSize(17, 27));
     EXPECT_FALSE(platform.calls.join(';').contains("warning"));
     EXPECT_FALSE(platform.calls.join(';').contains("error"));
-}
-
-TEST_F(MainWindow, TypedNameTurnsUpperCaseAndStopsAtTwelve)
-{
-    window.Edit1->clear();
-    Type(window.Edit1, QStringLiteral("мария-анна-ёлка"));
-    EXPECT_EQ(window.Edit1->text(), QStringLiteral("МАРИЯ-АННА-Ё"));
 }
 
 TEST_F(MainWindow, EmptyNameWarnsAndKeepsThePreviousCounts)

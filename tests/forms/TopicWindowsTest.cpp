@@ -1,6 +1,7 @@
 #include "FixtureLibrary.h"
 #include "QtPrinters.h"
 
+#include "forms/DatePicker.h"
 #include "forms/FormSet.h"
 #include "forms/Forms.h"
 #include "forms/MemoView.h"
@@ -17,7 +18,6 @@
 #include "forms/Unit9.h"
 #include "platform/FakePlatform.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,6 +1,9 @@
+#include "HungAudioOutput.h"
+
 #include "platform/MusicPlayer.h"
 #include "QtPrinters.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -100,37 +103,73 @@ protected:
     }
 };
 
+using State = MusicPlayer::State;
+
 TEST_F(MusicPlayerTest, MusicDecodesToTheLengthItsFactChunkGives)
 {
     const QByteArray music = MusicFile();
     ASSERT_FALSE(music.isEmpty()) << ZIFARION_MUSIC_FILE;
     MusicPlayer player(music);
+    ASSERT_TRUE(WaitFor([&] { return player.state() != State::Preparing; }));
+    EXPECT_EQ(player.state(), State::Stopped);
     EXPECT_EQ(player.decodedSampleCount(), kMusicSamples);
 }
 
 TEST_F(MusicPlayerTest, PlayAdvancesStopHoldsAndPlayStartsOver)
 {
     MusicPlayer player(MusicFile());
-    ASSERT_TRUE(player.play());
-    EXPECT_TRUE(player.isPlaying());
+    player.play();
+    ASSERT_TRUE(WaitFor([&] { return player.state() == State::Playing; }));
     // The dummy device takes one buffer of the wave's 4096 samples every quarter second.
     ASSERT_TRUE(WaitFor([&] { return player.position() >= 8192; }));
 
     player.stop();
-    EXPECT_FALSE(player.isPlaying());
+    ASSERT_TRUE(WaitFor([&] { return player.state() == State::Stopped; }));
     const qint64 stoppedAt = player.position();
     std::this_thread::sleep_for(600ms);
     EXPECT_EQ(player.position(), stoppedAt);
     player.stop();
+    std::this_thread::sleep_for(100ms);
     EXPECT_EQ(player.position(), stoppedAt);
 
-    ASSERT_TRUE(player.play());
-    EXPECT_TRUE(player.isPlaying());
+    player.play();
+    ASSERT_TRUE(WaitFor([&] { return player.state() == State::Playing; }));
     EXPECT_LT(player.position(), stoppedAt);
-    ASSERT_TRUE(WaitFor([&] { return player.position() > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return player.position() >= 8192; }));
     // A play() while playing starts over as well.
-    ASSERT_TRUE(player.play());
-    EXPECT_LT(player.position(), stoppedAt);
+    player.play();
+    EXPECT_TRUE(WaitFor([&] { return player.position() < 8192; }));
+}
+
+TEST_F(MusicPlayerTest, EndsAtOnceWhilePlaying)
+{
+    std::optional<MusicPlayer> player(std::in_place, MusicFile());
+    player->play();
+    ASSERT_TRUE(WaitFor([&] { return player->position() > 0; }));
+    QElapsedTimer clock;
+    clock.start();
+    player.reset();
+    EXPECT_LT(clock.elapsed(), 20);
+}
+
+// A sound server that never answers holds up only the player's own thread.
+TEST_F(MusicPlayerTest, AHungOutputLeavesTheCallerFreeAndSilent)
+{
+    const auto gate = std::make_shared<Gate>();
+    QElapsedTimer clock;
+    clock.start();
+    {
+        MusicPlayer player(MusicFile(), std::make_unique<HungAudioOutput>(gate));
+        player.play();
+        player.stop();
+        player.play();
+        std::this_thread::sleep_for(200ms);
+        EXPECT_EQ(player.state(), State::Preparing);
+        EXPECT_EQ(player.decodedSampleCount(), kMusicSamples);
+        EXPECT_EQ(player.position(), 0);
+    }
+    EXPECT_LT(clock.elapsed(), 400);
+    gate->open();
 }
 
 TEST_F(MusicPlayerTest, LoopsWithoutGapFromTheFirstSample)
@@ -149,11 +188,14 @@ TEST_F(MusicPlayerTest, LoopsWithoutGapFromTheFirstSample)
         ramp[i] = static_cast<qint16>(i * 61 % 30000 + 1);
     {
         MusicPlayer player(PcmWave(ramp, 8000));
-        ASSERT_EQ(player.decodedSampleCount(), static_cast<qint64>(ramp.size()));
-        ASSERT_TRUE(player.play());
+        player.play();
         ASSERT_TRUE(WaitFor([&] { return player.position() != 0; }));
+        ASSERT_EQ(player.decodedSampleCount(), static_cast<qint64>(ramp.size()));
         EXPECT_LT(player.position(), static_cast<qint64>(ramp.size()));
         player.stop();
+        ASSERT_TRUE(WaitFor([&] { return player.state() == State::Stopped; }));
+        // What the device still takes after stop() is silence.
+        std::this_thread::sleep_for(100ms);
     }
 
     QFile raw(output);
@@ -186,9 +228,10 @@ TEST_F(MusicPlayerTest, BytesThatAreNoWaveStaySilent)
     for (const QByteArray& bytes : cases) {
         SCOPED_TRACE(bytes.left(16).toHex().toStdString());
         MusicPlayer player(bytes);
+        player.play();
+        ASSERT_TRUE(WaitFor([&] { return player.state() != State::Preparing; }));
+        EXPECT_EQ(player.state(), State::Silent);
         EXPECT_EQ(player.decodedSampleCount(), 0);
-        EXPECT_FALSE(player.play());
-        EXPECT_FALSE(player.isPlaying());
         EXPECT_EQ(player.position(), 0);
         player.stop();
     }

@@ -1,17 +1,17 @@
 #include "forms/EmbeddedResources.h"
+#include "forms/RussianLanguage.h"
 #include "forms/WindowLook.h"
 
 #include <QApplication>
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
-// Every test program gets a QApplication, the embedded resources and the
-// program's fonts, so widget tests see what the program shows.
+// Every test program gets a QApplication speaking Russian, the embedded
+// resources and the program's fonts, so widget tests see what the program shows.
 int main(int argc, char* argv[])
 {
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication application(argc, argv);
+    zifarion::UseRussianLanguage(application);
     zifarion::LoadEmbeddedResources();
     zifarion::RegisterFontSubstitutes();
     testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,173 @@
+#include "DatePicker.h"
+
+#include "Pictures.h"
+#include "TypedDate.h"
+
+#include "core/DateText.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <QValidator>
+
+namespace zifarion {
+
+namespace {
+const QString kNoDateHint =
+    QStringLiteral("Такой даты нет. Введите день, месяц и год из четырёх цифр, например "
+                   "05.03.1980 (годы от %1 до %2).")
+        .arg(kFirstBirthDate.year())
+        .arg(kLastBirthDate.year());
+
+// Takes pasted text in the field's own form: digits and separators only, each
+// separator as a dot, at most three parts.
+class DateTextValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        input = input.trimmed();
+        for (QChar& character : input) {
+            if (IsDateSeparator(character))
+                character = u'.';
+            else if (character < u'0' || character > u'9')
+                return Invalid;
+        }
+        return input.count(u'.') < 3 ? Acceptable : Invalid;
+    }
+};
+} // namespace
+
+DatePicker::DatePicker(QDate initial, QWidget* parent) : QLineEdit(parent)
+{
+    setMaxLength(10);
+    setValidator(new DateTextValidator(this));
+    setupCalendar();
+    connect(this, &QLineEdit::textChanged, this, &DatePicker::updateMark);
+    connect(this, &QLineEdit::editingFinished, this, [this] {
+        if (hasDate())
+            setDate(date());
+    });
+    setDate(initial);
+}
+
+void DatePicker::setupCalendar()
+{
+    m_popup = new QWidget(this, Qt::Popup);
+    m_calendar = new QCalendarWidget(m_popup);
+    m_calendar->setObjectName(QStringLiteral("DateTimePicker1Calendar"));
+    m_calendar->setDateRange(kFirstBirthDate, kLastBirthDate);
+    m_calendar->setGridVisible(true);
+    auto* layout = new QVBoxLayout(m_popup);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_calendar);
+    connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate picked) {
+        setDate(picked);
+        m_popup->hide();
+        setFocus(Qt::PopupFocusReason);
+    });
+    connect(m_calendar, &QCalendarWidget::activated, m_calendar, &QCalendarWidget::clicked);
+
+    QAction* dropDown = addAction(PictureIcon(QStringLiteral(":/icons/drop-down.svg"), {16, 16}),
+                                  QLineEdit::TrailingPosition);
+    dropDown->setText(QStringLiteral("Календарь"));
+    connect(dropDown, &QAction::triggered, this, &DatePicker::showCalendar);
+}
+
+QDate DatePicker::date() const
+{
+    return ParseTypedDate(text()).value_or(QDate());
+}
+
+void DatePicker::setDate(QDate date)
+{
+    setText(DateText(date));
+}
+
+void DatePicker::showCalendar()
+{
+    if (hasDate())
+        m_calendar->setSelectedDate(date());
+    m_popup->adjustSize();
+    m_popup->move(mapToGlobal(rect().bottomLeft()));
+    m_popup->show();
+    m_calendar->setFocus(Qt::PopupFocusReason);
+}
+
+void DatePicker::keyPressEvent(QKeyEvent* event)
+{
+    const bool opensCalendar = event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down &&
+                                                              event->modifiers() & Qt::AltModifier);
+    if (opensCalendar) {
+        showCalendar();
+        return;
+    }
+    const QString typed = event->text();
+    const bool character = typed.size() == 1 && typed[0].isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!character) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // The window switches to the Russian layout, where the keys of the comma and the
+    // period give these letters.
+    static const QString kRussianSeparatorKeys = QStringLiteral("бБюЮ");
+    typeCharacter(kRussianSeparatorKeys.contains(typed[0]) ? QChar(u'.') : typed[0]);
+}
+
+void DatePicker::typeCharacter(QChar typed)
+{
+    DateTyping field{text(), cursorPosition()};
+    if (hasSelectedText()) {
+        field.text.remove(selectionStart(), selectedText().size());
+        field.caret = selectionStart();
+    }
+    const std::optional<DateTyping> typedField = TypeIntoDate(field, typed);
+    if (!typedField || typedField->text.size() > maxLength())
+        return;
+    setText(typedField->text);
+    setCursorPosition(typedField->caret);
+}
+
+// Typing replaces the whole date, wherever the click put the caret; a second
+// click into the field places the caret for an edit in place.
+void DatePicker::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    m_selectAllOnClick = event->reason() == Qt::MouseFocusReason;
+}
+
+void DatePicker::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (m_selectAllOnClick)
+        selectAll();
+    m_selectAllOnClick = false;
+}
+
+void DatePicker::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    updateMark();
+}
+
+void DatePicker::markIfNoDate()
+{
+    showMark(!hasDate());
+}
+
+// While the person types, a date is marked only once it has all its parts.
+void DatePicker::updateMark()
+{
+    showMark(!hasDate() && (!hasFocus() || DateLooksComplete(text())));
+}
+
+void DatePicker::showMark(bool noDate)
+{
+    setStyleSheet(noDate ? QStringLiteral("QLineEdit { border: 2px solid #d00000; }") : QString());
+    setToolTip(noDate ? kNoDateHint : QString());
+}
+
+} // namespace zifarion

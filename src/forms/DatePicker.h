@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDate>
+#include <QLineEdit>
+
+class QCalendarWidget;
+
+namespace zifarion {
+
+// The birth date field: takes a date the ways people type one (see
+// TypedDate.h) wherever they clicked into it, and offers a drop-down calendar.
+// A text that names no date is marked with a red frame and a tool tip, and is
+// never taken for another date: date() is then invalid.
+class DatePicker : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DatePicker(QDate initial, QWidget* parent = nullptr);
+
+    QDate date() const;
+    void setDate(QDate date);
+    bool hasDate() const { return date().isValid(); }
+
+    // Shows the mark on a text that names no date, also while it is being typed.
+    void markIfNoDate();
+
+    QCalendarWidget* calendar() const { return m_calendar; }
+    void showCalendar();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void setupCalendar();
+    void typeCharacter(QChar typed);
+    void showMark(bool noDate);
+    void updateMark();
+
+    QWidget* m_popup = nullptr;
+    QCalendarWidget* m_calendar = nullptr;
+    bool m_selectAllOnClick = false;
+};
+
+} // namespace zifarion

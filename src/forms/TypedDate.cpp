@@ -1,0 +1,126 @@
+#include "TypedDate.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zifarion {
+
+namespace {
+constexpr QChar kDot = u'.';
+constexpr int kPartCount = 3;
+constexpr std::array<int, kPartCount> kPartDigits = {2, 2, 4};
+
+bool IsAsciiDigit(QChar character)
+{
+    return character >= u'0' && character <= u'9';
+}
+
+// The part of the date the caret stands in: its number and its place in the text.
+struct Part {
+    int index = 0;
+    int start = 0;
+    int end = 0;
+
+    int length() const { return end - start; }
+    bool full() const { return length() >= kPartDigits[static_cast<std::size_t>(index)]; }
+    bool last() const { return index == kPartCount - 1; }
+};
+
+Part PartAt(const QString& text, int caret)
+{
+    Part part;
+    part.index = std::min(static_cast<int>(text.left(caret).count(kDot)), kPartCount - 1);
+    part.start = caret == 0 ? 0 : static_cast<int>(text.lastIndexOf(kDot, caret - 1) + 1);
+    const auto nextDot = text.indexOf(kDot, caret);
+    part.end = static_cast<int>(nextDot < 0 ? text.size() : nextDot);
+    return part;
+}
+
+bool DotAt(const QString& text, int position)
+{
+    return position < text.size() && text[position] == kDot;
+}
+
+// Puts the caret at the start of the next part, adding the dot if there is none yet.
+std::optional<DateTyping> MoveToNextPart(DateTyping field, const Part& part)
+{
+    if (part.last())
+        return std::nullopt;
+    if (!DotAt(field.text, part.end))
+        field.text.insert(part.end, kDot);
+    field.caret = part.end + 1;
+    return field;
+}
+
+std::optional<DateTyping> TypeDigit(DateTyping field, QChar digit)
+{
+    const Part part = PartAt(field.text, field.caret);
+    if (part.full()) {
+        if (field.caret == part.end) {
+            const std::optional<DateTyping> next = MoveToNextPart(field, part);
+            return next ? TypeDigit(*next, digit) : std::nullopt;
+        }
+        // A full part is typed over, as on a printed form.
+        field.text[field.caret] = digit;
+    } else {
+        field.text.insert(field.caret, digit);
+    }
+    ++field.caret;
+    const Part grown = PartAt(field.text, field.caret);
+    if (grown.full() && field.caret == grown.end && !grown.last())
+        return MoveToNextPart(field, grown);
+    return field;
+}
+} // namespace
+
+bool IsDateSeparator(QChar character)
+{
+    return character == kDot || character == u',' || character == u'/' || character == u' ';
+}
+
+std::optional<DateTyping> TypeIntoDate(const DateTyping& field, QChar typed)
+{
+    if (IsAsciiDigit(typed))
+        return TypeDigit(field, typed);
+    if (!IsDateSeparator(typed))
+        return std::nullopt;
+    const Part part = PartAt(field.text, field.caret);
+    // A dot that came by itself is not doubled by the one the person types after it.
+    if (part.length() == 0)
+        return field;
+    return MoveToNextPart(field, part);
+}
+
+std::optional<QDate> ParseTypedDate(QStringView text)
+{
+    QList<QStringView> parts = text.split(kDot);
+    std::array<QStringView, kPartCount> digits;
+    if (parts.size() == 1 && text.size() == 8)
+        digits = {text.sliced(0, 2), text.sliced(2, 2), text.sliced(4, 4)};
+    else if (parts.size() == kPartCount)
+        digits = {parts[0], parts[1], parts[2]};
+    else
+        return std::nullopt;
+    std::array<int, kPartCount> numbers{};
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const bool digitsOnly = std::all_of(digits[i].begin(), digits[i].end(), IsAsciiDigit);
+        const bool fits = i == 2 ? digits[i].size() == kPartDigits[i]
+                                 : digits[i].size() >= 1 && digits[i].size() <= kPartDigits[i];
+        if (!digitsOnly || !fits)
+            return std::nullopt;
+        numbers[i] = digits[i].toInt();
+    }
+    const QDate date(numbers[2], numbers[1], numbers[0]);
+    if (!date.isValid() || date < kFirstBirthDate || date > kLastBirthDate)
+        return std::nullopt;
+    return date;
+}
+
+bool DateLooksComplete(QStringView text)
+{
+    const QList<QStringView> parts = text.split(kDot);
+    return (parts.size() == 1 && text.size() == 8) ||
+           (parts.size() == kPartCount && parts[2].size() == kPartDigits[2]);
+}
+
+} // namespace zifarion

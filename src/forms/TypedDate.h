@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace zifarion {
+
+// How the birth date field takes what a person types: a day, a month and a
+// four-digit year, parted by dots. Dots come by themselves after a full day
+// or month, and a dot, comma, slash or space typed moves on to the next part.
+
+// The text of the field and where its caret stands.
+struct DateTyping {
+    QString text;
+    int caret = 0;
+
+    friend bool operator==(const DateTyping&, const DateTyping&) = default;
+};
+
+inline const QDate kFirstBirthDate(1601, 1, 1);
+inline const QDate kLastBirthDate(9999, 12, 31);
+
+// Whether a typed character parts the date.
+bool IsDateSeparator(QChar character);
+
+// The field after one more character is typed at the caret; nothing if the
+// field does not take it there (a letter, a fifth digit of the year).
+std::optional<DateTyping> TypeIntoDate(const DateTyping& field, QChar typed);
+
+// The date the text names, written "5.3.1980", "05.03.1980" or "05031980";
+// nothing for a day or month that does not exist, a year of fewer than four
+// digits or one outside kFirstBirthDate..kLastBirthDate.
+std::optional<QDate> ParseTypedDate(QStringView text);
+
+// Whether the text has all its parts, a year of four digits included, so a
+// person who stops typing here is done.
+bool DateLooksComplete(QStringView text);
+
+} // namespace zifarion
