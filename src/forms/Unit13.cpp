@@ -22,7 +22,7 @@
 namespace zifarion {
 
 TForm13::TForm13(Forms& forms, Platform& platform)
-    : TForm(forms, platform), m_fontDialogFont(PixelFont(kMsSansSerif, 11))
+    : TForm(forms, platform), m_fontDialogChoice{PixelFont(kMsSansSerif, 11), Qt::black}
 {
     setObjectName(QStringLiteral("Form13"));
     setWindowTitle(QStringLiteral("Интерпретация..."));
@@ -126,11 +126,14 @@ ReportTitle TForm13::reportTitle() const
 
 void TForm13::BitBtn3Click(QObject*)
 {
-    const std::optional<QFont> font = m_platform.chooseFont(this, m_fontDialogFont);
-    if (!font)
+    const std::optional<FontChoice> choice = m_platform.chooseFont(this, m_fontDialogChoice);
+    if (!choice)
         return;
-    m_fontDialogFont = *font;
-    Memo1->setFont(*font);
+    m_fontDialogChoice = *choice;
+    Memo1->setFont(choice->font);
+    QPalette palette = Memo1->palette();
+    palette.setColor(QPalette::Text, choice->color);
+    Memo1->setPalette(palette);
 }
 
 void TForm13::BitBtn2Click(QObject*)

@@ -2,9 +2,8 @@
 
 #include "TForm.h"
 
+#include "platform/Platform.h"
 #include "textlib/MemoText.h"
-
-#include <QFont>
 
 class QPushButton;
 
@@ -46,7 +45,7 @@ private:
     ReportTitle reportTitle() const;
 
     MemoText m_memoText;
-    QFont m_fontDialogFont;
+    FontChoice m_fontDialogChoice;
 };
 
 } // namespace zifarion

@@ -1,7 +1,8 @@
 #include "DesktopPlatform.h"
 
+#include "FontColorDialog.h"
+
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -63,13 +64,12 @@ std::optional<QString> DesktopPlatform::saveFileName(QWidget* parent, const QStr
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<QFont> DesktopPlatform::chooseFont(QWidget* parent, const QFont& initial)
+std::optional<FontChoice> DesktopPlatform::chooseFont(QWidget* parent, const FontChoice& initial)
 {
-    bool accepted = false;
-    const QFont font = QFontDialog::getFont(&accepted, initial, parent);
-    if (!accepted)
+    FontColorDialog dialog(initial, parent);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return font;
+    return dialog.choice();
 }
 
 QDate DesktopPlatform::today()

@@ -42,7 +42,7 @@ std::optional<QString> FakePlatform::saveFileName(QWidget*, const QString& filte
     return TakeFront(saveNames);
 }
 
-std::optional<QFont> FakePlatform::chooseFont(QWidget*, const QFont& initial)
+std::optional<FontChoice> FakePlatform::chooseFont(QWidget*, const FontChoice& initial)
 {
     calls << QStringLiteral("font dialog");
     fontDialogStarts << initial;

@@ -18,18 +18,18 @@ public:
     bool confirm(QWidget* parent, const QString& text) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& filter,
                                         const QString& defaultSuffix) override;
-    std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
+    std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial) override;
     void activateRussianLayout() override;
     void playMusic() override;
     void stopMusic() override;
     void openUrl(const QString& url) override;
     QDate today() override;
 
-    QStringList calls;                            // e.g. "warning: Введите имя!"
-    std::deque<bool> confirmAnswers;              // empty: answer No
-    std::deque<std::optional<QString>> saveNames; // empty: cancel
-    std::deque<std::optional<QFont>> fontAnswers; // empty: cancel
-    QList<QFont> fontDialogStarts;                // the font each dialog started from
+    QStringList calls;                                 // e.g. "warning: Введите имя!"
+    std::deque<bool> confirmAnswers;                   // empty: answer No
+    std::deque<std::optional<QString>> saveNames;      // empty: cancel
+    std::deque<std::optional<FontChoice>> fontAnswers; // empty: cancel
+    QList<FontChoice> fontDialogStarts;                // what each dialog started from
     QDate todayDate = QDate(2025, 12, 14);
 };
 

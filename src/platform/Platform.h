@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDate>
 #include <QFont>
 #include <QString>
@@ -9,6 +10,14 @@
 class QWidget;
 
 namespace zifarion {
+
+// What a font dialog chooses: the font and the colour text is drawn in.
+struct FontChoice {
+    QFont font;
+    QColor color;
+
+    friend bool operator==(const FontChoice&, const FontChoice&) = default;
+};
 
 // Everything the program asks of the system it runs on: sounds, message
 // boxes, dialogs, the keyboard layout, the web browser and the calendar.
@@ -26,8 +35,8 @@ public:
     // The name the user picked in a save dialog, or nothing if cancelled.
     virtual std::optional<QString> saveFileName(QWidget* parent, const QString& filter,
                                                 const QString& defaultSuffix) = 0;
-    // The font chosen in a font dialog that starts from `initial`.
-    virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
+    // The font and colour chosen in a font dialog that starts from `initial`.
+    virtual std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial) = 0;
 
     virtual void activateRussianLayout() = 0;
 

@@ -122,20 +122,25 @@ TEST_F(ReportWindow, AFailedSaveShowsTheErrorAndKeepsTheText)
     EXPECT_EQ(report.memoText().text(), text);
 }
 
-TEST_F(ReportWindow, TheFontDialogStartsFromItsOwnLastFont)
+TEST_F(ReportWindow, TheFontDialogStartsFromItsOwnLastChoiceAndTheMemoTakesIt)
 {
     QFont chosen(QStringLiteral("Times New Roman"));
     chosen.setPixelSize(22);
-    platform.fontAnswers = {chosen};
+    chosen.setStrikeOut(true);
+    platform.fontAnswers = {FontChoice{chosen, QColor(0x800000)}};
     report.BitBtn3->click();
     ASSERT_EQ(platform.fontDialogStarts.size(), 1);
-    EXPECT_EQ(platform.fontDialogStarts[0].family(), QStringLiteral("MS Sans Serif"));
-    EXPECT_EQ(platform.fontDialogStarts[0].pixelSize(), 11);
+    EXPECT_EQ(platform.fontDialogStarts[0].font.family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(platform.fontDialogStarts[0].font.pixelSize(), 11);
+    EXPECT_EQ(platform.fontDialogStarts[0].color, QColor(Qt::black));
     EXPECT_EQ(report.Memo1->font().pixelSize(), 22);
+    EXPECT_TRUE(report.Memo1->font().strikeOut());
+    EXPECT_EQ(report.Memo1->palette().color(QPalette::Text), QColor(0x800000));
 
     report.BitBtn3->click(); // cancelled
-    EXPECT_EQ(platform.fontDialogStarts[1].pixelSize(), 22);
+    EXPECT_EQ(platform.fontDialogStarts[1], (FontChoice{chosen, QColor(0x800000)}));
     EXPECT_EQ(report.Memo1->font().pixelSize(), 22);
+    EXPECT_EQ(report.Memo1->palette().color(QPalette::Text), QColor(0x800000));
 }
 
 TEST_F(ReportWindow, TypingStaysWhereTheUserTypes)

@@ -1,0 +1,77 @@
+#include "platform/FontColorDialog.h"
+#include "QtPrinters.h"
+#include "platform/DesktopPlatform.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace zifarion;
+
+namespace {
+
+FontChoice Choice(const QString& family, int pointSize, QColor color)
+{
+    QFont font(family);
+    font.setPointSize(pointSize);
+    return {font, color};
+}
+
+// The real dialog, answered as a person would: it starts from what it is
+// given and returns the font with the colour picked under it.
+TEST(FontColorDialog, StartsFromTheChoiceGivenAndReturnsFontAndColour)
+{
+    DesktopPlatform platform;
+    const FontChoice initial = Choice(QStringLiteral("Liberation Serif"), 12, QColor(0x008000));
+    bool answered = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* dialog = qobject_cast<FontColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Выбор шрифта"));
+        EXPECT_EQ(dialog->colorBox()->currentText(), QStringLiteral("Зелёный"));
+        EXPECT_EQ(dialog->fontDialog()->currentFont().pointSize(), 12);
+        QFont bigger = dialog->fontDialog()->currentFont();
+        bigger.setPointSize(18);
+        bigger.setUnderline(true);
+        dialog->fontDialog()->setCurrentFont(bigger);
+        dialog->colorBox()->setCurrentIndex(dialog->colorBox()->findText(QStringLiteral("Синий")));
+        answered = true;
+        dialog->accept();
+    });
+    const std::optional<FontChoice> choice = platform.chooseFont(nullptr, initial);
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->font.pointSize(), 18);
+    EXPECT_TRUE(choice->font.underline());
+    EXPECT_EQ(choice->color, QColor(Qt::blue));
+}
+
+TEST(FontColorDialog, CancelOrEscapeChoosesNothing)
+{
+    DesktopPlatform platform;
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "escape" : "cancel");
+        QTimer::singleShot(0, qApp, [escape] {
+            auto* dialog = qobject_cast<FontColorDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (escape)
+                dialog->fontDialog()->reject(); // what Escape in the font part does
+            else
+                dialog->reject();
+        });
+        EXPECT_FALSE(platform.chooseFont(
+            nullptr, Choice(QStringLiteral("Liberation Sans"), 9, QColor(Qt::black))));
+    }
+}
+
+TEST(FontColorDialog, KeepsAColourOutsideItsList)
+{
+    const FontColorDialog dialog(Choice(QStringLiteral("Liberation Sans"), 9, QColor(0x123456)));
+    EXPECT_EQ(dialog.choice().color, QColor(0x123456));
+    EXPECT_EQ(dialog.colorBox()->count(), 17);
+}
+
+} // namespace
