@@ -69,6 +69,10 @@ void DatePicker::setupCalendar()
         setFocus(Qt::PopupFocusReason);
     });
     connect(m_calendar, &QCalendarWidget::activated, m_calendar, &QCalendarWidget::clicked);
+    auto* closeCalendar = new QAction(m_popup);
+    closeCalendar->setShortcut(Qt::Key_Escape);
+    m_popup->addAction(closeCalendar);
+    connect(closeCalendar, &QAction::triggered, m_popup, &QWidget::hide);
 
     QAction* dropDown = addAction(PictureIcon(QStringLiteral(":/icons/drop-down.svg"), {16, 16}),
                                   QLineEdit::TrailingPosition);
@@ -150,6 +154,7 @@ void DatePicker::mousePressEvent(QMouseEvent* event)
 void DatePicker::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    m_selectAllOnClick = false;
     updateMark();
 }
 

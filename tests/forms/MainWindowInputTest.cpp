@@ -230,6 +230,11 @@ TEST_F(MainWindowInput, CalendarPicksTheDateAndSpeaksRussian)
     EXPECT_EQ(calendar->selectedDate(), QDate(1980, 3, 5));
     EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Monday);
     EXPECT_EQ(calendar->locale().standaloneMonthName(3), QStringLiteral("март"));
+    QTest::keyClick(calendar->findChild<QAbstractItemView*>(), Qt::Key_Escape);
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(window.DateTimePicker1->date(), QDate(1980, 3, 5));
+
+    window.DateTimePicker1->showCalendar();
     calendar->setSelectedDate(QDate(1980, 3, 20));
     QTest::keyClick(calendar->findChild<QAbstractItemView*>(), Qt::Key_Return);
     EXPECT_FALSE(calendar->isVisible());
