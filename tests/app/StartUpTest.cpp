@@ -1,5 +1,3 @@
-#include "HungAudioOutput.h"
-
 #include "app/StartUp.h"
 #include "QtPrinters.h"
 #include "forms/FormSet.h"
@@ -15,6 +13,10 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#ifndef Q_OS_WIN
+#include "HungAudioOutput.h"
+#endif
 
 using namespace std::chrono_literals;
 using namespace zifarion;
@@ -135,6 +137,7 @@ TEST(StartUp, ClosingTheMainWindowEndsTheLoopWhileOtherWindowsAreOpen)
     EXPECT_EQ(QApplication::exec(), 0) << "the loop went on after the main window closed";
 }
 
+#ifndef Q_OS_WIN
 // The music's sound server never answers: the windows come up, the music
 // buttons answer and the program ends as if there were no sound at all.
 TEST(StartUp, AHungSoundServerHoldsUpNeitherTheWindowsNorTheEnd)
@@ -165,5 +168,6 @@ TEST(StartUp, AHungSoundServerHoldsUpNeitherTheWindowsNorTheEnd)
     EXPECT_LT(clock.elapsed(), 100);
     gate->open();
 }
+#endif
 
 } // namespace
