@@ -1,7 +1,7 @@
 #include "GeneratedLibrary.h"
 
 #include "app/StartUp.h"
-#include "forms/FormFactory.h"
+#include "forms/FormSet.h"
 #include "forms/Forms.h"
 #include "forms/MemoView.h"
 #include "forms/Unit1.h"

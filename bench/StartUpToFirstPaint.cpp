@@ -1,6 +1,6 @@
 #include "app/StartUp.h"
 #include "forms/EmbeddedResources.h"
-#include "forms/FormFactory.h"
+#include "forms/FormSet.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "forms/WindowLook.h"

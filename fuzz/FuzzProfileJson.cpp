@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringDecoder>
 
 #include <cstdint>
 #include <cstdlib>
@@ -30,8 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QJsonObject object = QJsonDocument::fromJson(json, &error).object();
     if (error.error != QJsonParseError::NoError || json.contains('\n'))
         std::abort();
-    // Text that cannot be UTF-8 (a lone surrogate) is written as its replacement.
-    if (object[QStringLiteral("name")].toString() != QString::fromUtf8(name.toUtf8()) ||
+    // Text that cannot be UTF-8 (a lone surrogate) is written as its replacement;
+    // a leading U+FEFF is part of the name, not a byte order mark.
+    QStringDecoder asUtf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString written = asUtf8(name.toUtf8());
+    if (object[QStringLiteral("name")].toString() != written ||
         object[QStringLiteral("birthDate")].toString() != dateText)
         std::abort();
     return 0;

@@ -18,10 +18,8 @@ int DigitsAt(QStringView text, qsizetype from, qsizetype count)
 
 std::optional<QDate> ParseDateArgument(const QString& text)
 {
-    // Exactly DD.MM.YYYY; one line feed may follow, as it may follow a line.
-    QStringView date(text);
-    if (date.endsWith(u'\n'))
-        date.chop(1);
+    // Exactly DD.MM.YYYY in ASCII digits.
+    const QStringView date(text);
     if (date.size() != 10 || date[2] != u'.' || date[5] != u'.')
         return std::nullopt;
     const int day = DigitsAt(date, 0, 2);

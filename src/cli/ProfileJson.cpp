@@ -117,19 +117,21 @@ private:
 
     // Runs of characters that need no escape go to UTF-8 whole, so a
     // character outside the BMP keeps both halves of its surrogate pair.
+    // U+FEFF is escaped too: written as itself it is invisible, and some
+    // readers (Qt's among them) drop it as a byte order mark.
     void AppendString(const QString& text)
     {
         m_json += '"';
         qsizetype runStart = 0;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const char16_t c = text[i].unicode();
-            if (c >= u' ' && c != u'"' && c != u'\\')
+            if (c >= u' ' && c != u'"' && c != u'\\' && c != u'\ufeff')
                 continue;
             m_json += QStringView(text).sliced(runStart, i - runStart).toUtf8();
-            if (c < u' ') {
-                m_json += QByteArrayLiteral("\\u00");
-                m_json += "0123456789abcdef"[c >> 4];
-                m_json += "0123456789abcdef"[c & 0xf];
+            if (c < u' ' || c == u'\ufeff') {
+                m_json += QByteArrayLiteral("\\u");
+                for (const int shift : {12, 8, 4, 0})
+                    m_json += "0123456789abcdef"[(c >> shift) & 0xf];
             } else {
                 m_json += '\\';
                 m_json += static_cast<char>(c);

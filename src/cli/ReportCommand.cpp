@@ -12,6 +12,7 @@
 #include "core/NameCase.h"
 #include "core/NumberProfile.h"
 #include "core/TopicInputs.h"
+#include "pdf/ReportPdf.h"
 #include "textlib/Report.h"
 #include "textlib/SavedReport.h"
 #include "textlib/TextLibrary.h"
@@ -19,6 +20,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -28,7 +30,7 @@ namespace zifarion::cli {
 namespace {
 const QString kHelpText = QStringLiteral(
     "Usage: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]\n"
-    "                       [--library DIR] [--out FILE]\n"
+    "                       [--library DIR] [--out FILE] [--pdf FILE]\n"
     "       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]\n"
     "                       [--out FILE]\n"
     "       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]\n"
@@ -52,6 +54,9 @@ const QString kHelpText = QStringLiteral(
     "                     --format json, write the JSON there. A file is replaced\n"
     "                     only once all of it is written; a FIFO or a terminal is\n"
     "                     written into; - and /dev/stdout mean standard output\n"
+    "  --pdf FILE         write the report to FILE as an A4 PDF document, as the\n"
+    "                     report window saves it, instead of printing it; the same\n"
+    "                     names as for --out\n"
     "  --format json      print one JSON object instead of the report: name,\n"
     "                     birthDate, destiny, birthForce, heart, appearance, reality,\n"
     "                     digitCount (counts of the digits 1..9), physicalPlane,\n"
@@ -100,10 +105,16 @@ QByteArray RequestJson(const Request& request, const QString& todayText)
                        CalculateNumberProfile(request.name, request.dateText));
 }
 
+// Where the report goes instead of standard output.
+struct ReportFiles {
+    std::optional<QString> text;
+    std::optional<QString> pdf;
+};
+
 // The report the windows make for the request: printed as the memo holds it,
-// or, with --out, as the report window saves it.
+// or saved as the report window saves it, as text with --out, as a PDF with --pdf.
 int RunReport(const Request& request, const QString& todayText, const TextLibrary& library,
-              const std::optional<QString>& outOption, const Streams& streams)
+              const ReportFiles& files, const Streams& streams)
 {
     const std::optional<NumberProfile> profile =
         CalculateNumberProfile(request.name, request.dateText);
@@ -111,9 +122,19 @@ int RunReport(const Request& request, const QString& todayText, const TextLibrar
         throw Error(QStringLiteral("Введите имя!"));
     const QString report =
         ComposeReport(InputsFor(request.name, request.dateText, profile), todayText, library);
-    const std::unique_ptr<Output> output = OpenOutput(outOption, streams);
-    output->write(outOption ? SavedReportBytes(report) : report.toUtf8());
-    output->finish();
+    const auto writeTo = [&streams](const std::optional<QString>& name, QByteArrayView bytes) {
+        const std::unique_ptr<Output> output = OpenOutput(name, streams);
+        output->write(bytes);
+        output->finish();
+    };
+    if (files.pdf) {
+        writeTo(files.pdf,
+                ReportPdf({request.name, request.dateText}, report, DefaultReportFont()));
+    }
+    if (files.text)
+        writeTo(files.text, SavedReportBytes(report));
+    else if (!files.pdf)
+        writeTo(std::nullopt, report.toUtf8());
     return kExitOk;
 }
 
@@ -179,12 +200,13 @@ int RunCommand(const QStringList& arguments, const Streams& streams)
     const QCommandLineOption todayOption = valueOption("today");
     const QCommandLineOption libraryOption = valueOption("library");
     const QCommandLineOption outOption = valueOption("out");
+    const QCommandLineOption pdfOption = valueOption("pdf");
     const QCommandLineOption formatOption = valueOption("format");
     const QCommandLineOption batchOption = valueOption("batch");
     const QCommandLineOption listLibraryOption(QStringLiteral("list-library"), QString());
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, QString());
-    parser.addOptions({nameOption, dateOption, todayOption, libraryOption, outOption, formatOption,
-                       batchOption, listLibraryOption, helpOption});
+    parser.addOptions({nameOption, dateOption, todayOption, libraryOption, outOption, pdfOption,
+                       formatOption, batchOption, listLibraryOption, helpOption});
     if (!parser.parse(arguments))
         return BadInput(streams, parser.errorText() + QStringLiteral(" (see --help)"));
     if (parser.isSet(helpOption)) {
@@ -212,8 +234,12 @@ int RunCommand(const QStringList& arguments, const Streams& streams)
     const bool json = parser.isSet(formatOption);
     if (json && parser.value(formatOption) != QStringLiteral("json"))
         return BadInput(streams, QStringLiteral("the only --format is json (see --help)"));
-    const std::optional<QString> outFile =
-        parser.isSet(outOption) ? std::optional<QString>(parser.value(outOption)) : std::nullopt;
+    const auto fileOf = [&parser](const QCommandLineOption& option) {
+        return parser.isSet(option) ? std::optional<QString>(parser.value(option)) : std::nullopt;
+    };
+    const std::optional<QString> outFile = fileOf(outOption);
+    if (json && parser.isSet(pdfOption))
+        return BadInput(streams, QStringLiteral("--pdf writes the report, not JSON (see --help)"));
 
     if (parser.isSet(batchOption)) {
         if (!json || parser.isSet(nameOption) || parser.isSet(dateOption))
@@ -234,9 +260,16 @@ int RunCommand(const QStringList& arguments, const Streams& streams)
     }
     const TextLibrary library =
         parser.isSet(libraryOption) ? TextLibrary(parser.value(libraryOption)) : TextLibrary();
-    return RunReport(request, todayText, library, outFile, streams);
+    return RunReport(request, todayText, library, {outFile, fileOf(pdfOption)}, streams);
 }
 } // namespace
+
+bool WantsPdf(const QStringList& arguments)
+{
+    return std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
+        return argument == QStringLiteral("--pdf") || argument.startsWith(QStringLiteral("--pdf="));
+    });
+}
 
 int RunReportCommand(const QStringList& arguments, std::FILE* out, std::FILE* err, std::FILE* in)
 {

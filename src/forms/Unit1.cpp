@@ -301,10 +301,13 @@ void TForm1::Button1Click(QObject*)
     emptyNumberFields();
     emptyTopicMemos();
     CheckNameEntered();
+    const CalculationRequest request{Edit1->text(), DateText(DateTimePicker1->date()),
+                                     DateText(m_platform.today())};
     const std::optional<NumberProfile> profile =
-        CalculateNumberProfile(Edit1->text(), DateText(DateTimePicker1->date()));
+        CalculateNumberProfile(request.name, request.birthDate);
     if (!profile)
         return;
+    m_lastCalculation = request;
     showProfile(*profile);
     fillTopicWindows();
     showReport();

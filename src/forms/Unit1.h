@@ -2,9 +2,11 @@
 
 #include "TForm.h"
 
+#include "core/CalculationRequest.h"
 #include "core/TopicInputs.h"
 
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -43,6 +45,9 @@ public:
     // What the topic windows read: the fields as this window shows them now.
     TopicInputs topicInputs() const;
 
+    // The inputs of the last calculation that computed numbers, if any.
+    const std::optional<CalculationRequest>& lastCalculation() const { return m_lastCalculation; }
+
     QLineEdit* Edit1;
     DatePicker* DateTimePicker1;
     QLineEdit* Edit2;
@@ -79,6 +84,7 @@ private:
     void showWindow(QWidget* window);
 
     QGroupBox* GroupBox1 = nullptr;
+    std::optional<CalculationRequest> m_lastCalculation;
 };
 
 } // namespace zifarion

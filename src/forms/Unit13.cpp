@@ -4,8 +4,10 @@
 #include "MemoView.h"
 #include "ReportPrinter.h"
 #include "TopicWindow.h"
+#include "Unit1.h"
 #include "WindowLook.h"
 
+#include "pdf/ReportPdf.h"
 #include "platform/Platform.h"
 #include "textlib/Report.h"
 #include "textlib/SavedReport.h"
@@ -125,8 +127,9 @@ void TForm13::BitBtn1Click(QObject*)
 {
     if (m_saveFolder.isEmpty())
         m_saveFolder = DocumentsFolder();
-    const std::optional<QString> chosen = m_platform.saveFileName(
-        this, QStringLiteral("Text File (*.txt)"), QStringLiteral("txt"), m_saveFolder);
+    const std::optional<QString> chosen =
+        m_platform.saveFileName(this, QStringLiteral("Text File (*.txt);;Документ PDF (*.pdf)"),
+                                QStringLiteral("txt"), m_saveFolder);
     if (!chosen)
         return;
     const QString& path = *chosen;
@@ -135,7 +138,17 @@ void TForm13::BitBtn1Click(QObject*)
         !m_platform.confirm(this, QStringLiteral("Файл «%1» уже существует.\nЗаменить его?")
                                       .arg(QDir::toNativeSeparators(path))))
         return;
-    SaveReportFile(path, m_memoText.text());
+    if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0)
+        SaveReportBytes(path, ReportPdf(reportTitle(), m_memoText.text(), Memo1->font()));
+    else
+        SaveReportFile(path, m_memoText.text());
+}
+
+// Whom the report is for: the calculation that made it.
+ReportTitle TForm13::reportTitle() const
+{
+    const std::optional<CalculationRequest>& last = m_forms.Form1->lastCalculation();
+    return last ? ReportTitle{last->name, last->birthDate} : ReportTitle{};
 }
 
 void TForm13::BitBtn3Click(QObject*)

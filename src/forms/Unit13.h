@@ -10,6 +10,7 @@ class QPushButton;
 namespace zifarion {
 
 class MemoView;
+struct ReportTitle;
 
 // The report: the texts of the nine topic windows joined in order. The user
 // reads, edits, saves and re-fonts it here.
@@ -46,6 +47,7 @@ private:
     QPushButton* addButton(const QString& name, const QString& icon, const QString& hint,
                            QRect geometry, void (TForm13::*handler)(QObject*));
     QStringList shownLines() const;
+    ReportTitle reportTitle() const;
 
     MemoText m_memoText;
     FontChoice m_fontDialogChoice;

@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace zifarion {
 
@@ -13,6 +14,16 @@ QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const Q
 {
     QMessageBox box(icon, kApplicationTitle, text, buttons, parent);
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+// "pdf" for a filter such as "Документ PDF (*.pdf)".
+QString FilterSuffix(const QString& filter)
+{
+    const qsizetype star = filter.indexOf(QStringLiteral("(*."));
+    if (star < 0)
+        return QString();
+    const qsizetype end = filter.indexOf(QRegularExpression(QStringLiteral("[ );]")), star + 3);
+    return filter.mid(star + 3, end < 0 ? -1 : end - star - 3);
 }
 } // namespace
 
@@ -42,6 +53,13 @@ std::optional<QString> DesktopPlatform::saveFileName(QWidget* parent, const QStr
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // A name typed without an extension takes the one of the type chosen.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& chosenFilter) {
+                         const QString suffix = FilterSuffix(chosenFilter);
+                         if (!suffix.isEmpty())
+                             dialog.setDefaultSuffix(suffix);
+                     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

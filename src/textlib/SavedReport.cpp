@@ -18,8 +18,13 @@ QByteArray SavedReportBytes(const QString& reportText)
 
 void SaveReportFile(const QString& path, const QString& reportText)
 {
+    SaveReportBytes(path, SavedReportBytes(reportText));
+}
+
+void SaveReportBytes(const QString& path, const QByteArray& bytes)
+{
     OutputFile file(path);
-    file.write(SavedReportBytes(reportText));
+    file.write(bytes);
     file.commit();
 }
 

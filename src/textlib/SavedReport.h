@@ -13,4 +13,8 @@ QByteArray SavedReportBytes(const QString& reportText);
 // file: a failed save leaves a file that was there as it was, and says why.
 void SaveReportFile(const QString& path, const QString& reportText);
 
+// Writes any form of a report, such as its PDF document, as SaveReportFile
+// writes the text.
+void SaveReportBytes(const QString& path, const QByteArray& bytes);
+
 } // namespace zifarion

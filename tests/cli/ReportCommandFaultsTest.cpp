@@ -241,12 +241,13 @@ TEST(BatchLines, AnInputThatCannotBeReadIsAnError)
                              "\": " + reason + "\n");
 }
 
-TEST(JsonStrings, CharactersOutsideTheBmpStayWhole)
+// A byte order mark inside a string is escaped, as readers may drop it.
+TEST(JsonStrings, CharactersOutsideTheBmpStayWholeAndAByteOrderMarkIsEscaped)
 {
-    const QString name = QStringLiteral("\"😀А\\\t😀");
-    const Outcome run = RunWith(kBatch, "\"😀а\\\t😀;01.01.2000\n");
-    EXPECT_TRUE(
-        run.out.startsWith("{\"name\":\"\\\"\xf0\x9f\x98\x80\xd0\x90\\\\\\u0009\xf0\x9f\x98\x80\""))
+    const QString name = QStringLiteral("\"😀А\\\t😀\uFEFF");
+    const Outcome run = RunWith(kBatch, "\"😀а\\\t😀\xef\xbb\xbf;01.01.2000\n");
+    EXPECT_TRUE(run.out.startsWith(
+        "{\"name\":\"\\\"\xf0\x9f\x98\x80\xd0\x90\\\\\\u0009\xf0\x9f\x98\x80\\ufeff\""))
         << run.out.toStdString();
     EXPECT_EQ(Object(run.out)["name"].toString(), name);
 }

@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -144,14 +146,15 @@ TEST(ReportCommandBatch, AThousandLinesComeOutByteForByteAsBefore)
 TEST(BirthDateArgument, TakesOnlyRealDatesWrittenDDMMYYYY)
 {
     const std::pair<const char*, QDate> valid[] = {
-        {"10.01.1960", QDate(1960, 1, 10)},  {"29.02.2000", QDate(2000, 2, 29)},
-        {"01.01.0001", QDate(1, 1, 1)},      {"31.12.9999", QDate(9999, 12, 31)},
-        {"05.03.1980\n", QDate(1980, 3, 5)}, // as the end of a line
+        {"10.01.1960", QDate(1960, 1, 10)},
+        {"29.02.2000", QDate(2000, 2, 29)},
+        {"01.01.0001", QDate(1, 1, 1)},
+        {"31.12.9999", QDate(9999, 12, 31)},
     };
     for (const auto& [text, date] : valid)
         EXPECT_EQ(ParseDateArgument(QString::fromUtf8(text)), std::optional<QDate>(date)) << text;
     for (const char* text : {"", "29.02.1900", "00.01.1960", "10.13.1960", "10.01.0000", "1.1.1960",
-                             "10.01.60", " 10.01.1960", "10.01.1960\r", "10.01.1960\n\n",
+                             "10.01.60", " 10.01.1960", "10.01.1960\r", "10.01.1960\n",
                              "10-01-1960", "10.01.19600", "\u0663\u0660.01.1960", "+1.01.1960"})
         EXPECT_EQ(ParseDateArgument(QString::fromUtf8(text)), std::nullopt) << text;
 }
@@ -165,6 +168,7 @@ TEST(ReportCommandInput, BadInputExitsWithTwoAndAMessage)
         {"--name", "ИВАН", "--date", "10.01.1960", "--colour", "json"},
         {"--name", "ИВАН", "--format", "json"},
         {"--batch", "/nonexistent/zifarion", "--format", "json"},
+        {"--name", "ИВАН", "--date", "10.01.1960", "--format", "json", "--pdf", "ivan.pdf"},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -245,6 +249,35 @@ TEST_F(ReportCommandReport, OutWritesWhatSaveWrites)
     EXPECT_EQ(file.readAll(), zifarion::SavedReportBytes(QString::fromUtf8(printed.out)));
 }
 
+// The program itself, since only its start makes the GUI application a PDF
+// needs; this test program runs without one.
+TEST_F(ReportCommandReport, PdfWritesTheReportAsADocumentHeadedByNameAndDate)
+{
+    const QString pdf = library.pathOf("../report.pdf");
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZIFARION_REPORT_PROGRAM), arguments({"--pdf", pdf}));
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), kExitOk) << program.readAllStandardError().toStdString();
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF-"));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is missing (Debian package poppler-utils)";
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("АННА, 05.03.1980"));
+    EXPECT_EQ(lines[1], QStringLiteral("ShSud(3).txt"));
+}
+
 TEST_F(ReportCommandReport, AMissingTextFailsWithTheWindowsMessageAndNoReport)
 {
     library.remove("TimeStage/TimeStage(5).txt");
@@ -258,8 +291,8 @@ TEST(ReportCommandInput, HelpNamesEveryOption)
 {
     const Outcome run = RunWith({"--help"});
     EXPECT_EQ(run.status, kExitOk);
-    for (const char* option : {"--name", "--date", "--today", "--library", "--out", "--format",
-                               "--batch", "--list-library", "--help"})
+    for (const char* option : {"--name", "--date", "--today", "--library", "--out", "--pdf",
+                               "--format", "--batch", "--list-library", "--help"})
         EXPECT_TRUE(run.out.contains(option)) << option;
 }
 

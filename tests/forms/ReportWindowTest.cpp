@@ -24,7 +24,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -32,9 +34,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <cerrno>
-#include <cstring>
 
 using namespace zifarion;
 
@@ -73,9 +72,33 @@ TEST_F(ReportWindow, SaveWritesTheReportAsCrLfWindows1251)
     const QString path = folder.filePath("отчёт.txt");
     platform.saveNames = {path};
     report.BitBtn1->click();
-    EXPECT_TRUE(platform.calls.contains("save dialog: Text File (*.txt) [txt]"));
+    EXPECT_TRUE(platform.calls.contains(
+        QStringLiteral("save dialog: Text File (*.txt);;Документ PDF (*.pdf) [txt]")));
     EXPECT_EQ(fileBytes(path), SavedReportBytes(report.memoText().text()));
     EXPECT_TRUE(platform.calls.filter("confirm").isEmpty());
+}
+
+TEST_F(ReportWindow, APdfNameSavesTheReportAsAPdfHeadedByTheCalculation)
+{
+    forms.Form1->Edit1->setText(QStringLiteral("ИВАН")); // typed after the calculation
+    const QString path = folder.filePath("отчёт.PDF");
+    writeFile(path, "keep me");
+    platform.saveNames = {path, path};
+    platform.confirmAnswers = {false, true};
+    report.BitBtn1->click();
+    EXPECT_EQ(fileBytes(path), "keep me");
+    report.BitBtn1->click();
+    ASSERT_TRUE(fileBytes(path).startsWith("%PDF-"));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is missing (Debian package poppler-utils)";
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("АЛЕКСАНДР, 10.01.1960"));
+    EXPECT_EQ(lines[1], QStringLiteral("ShSud(4).txt"));
 }
 
 TEST_F(ReportWindow, CancellingTheDialogWritesNothing)
@@ -148,9 +171,11 @@ TEST_F(ReportWindow, AFullDiskShowsWhyAndKeepsTheOldFile)
     platform.saveNames = {path};
     platform.confirmAnswers = {true};
     report.BitBtn1->click();
-    EXPECT_EQ(platform.calls.filter("error: "),
-              QStringList({QStringLiteral("error: Cannot write file \"%1\". %2.")
-                               .arg(path, QString::fromLocal8Bit(std::strerror(ENOSPC)))}));
+    // The reason is Qt's own text, in the language the program speaks.
+    const QString reason = QCoreApplication::translate("QIODevice", "No space left on device");
+    EXPECT_EQ(
+        platform.calls.filter("error: "),
+        QStringList({QStringLiteral("error: Cannot write file \"%1\". %2.").arg(path, reason)}));
     EXPECT_EQ(fileBytes(path), "old");
 }
 

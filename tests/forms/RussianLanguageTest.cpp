@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -60,16 +61,20 @@ TEST(RussianLanguage, DialogsAndCalendarSpeakRussianInACProcess)
                        << texts.join(',').toStdString();
                    EXPECT_TRUE(texts.contains(QStringLiteral("Нет")));
                });
-    WithDialog([&] { platform.saveFileName(nullptr, QStringLiteral("Text File (*.txt)"), "txt"); },
-               [](QDialog& dialog) {
-                   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Сохранить как"));
-                   EXPECT_TRUE(ButtonTexts(dialog).contains(QStringLiteral("Отмена")));
-                   QStringList labels;
-                   for (const QLabel* label : dialog.findChildren<QLabel*>())
-                       labels << label->text().remove(u'&');
-                   EXPECT_TRUE(labels.contains(QStringLiteral("Имя файла:")))
-                       << labels.join(',').toStdString();
-               });
+    WithDialog(
+        [&] {
+            platform.saveFileName(nullptr, QStringLiteral("Text File (*.txt)"), "txt",
+                                  QDir::homePath());
+        },
+        [](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Сохранить как"));
+            EXPECT_TRUE(ButtonTexts(dialog).contains(QStringLiteral("Отмена")));
+            QStringList labels;
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                labels << label->text().remove(u'&');
+            EXPECT_TRUE(labels.contains(QStringLiteral("Имя файла:")))
+                << labels.join(',').toStdString();
+        });
 
     QCalendarWidget calendar;
     EXPECT_EQ(calendar.locale().standaloneMonthName(1), QStringLiteral("январь"));

@@ -1,7 +1,7 @@
 #include "HungAudioOutput.h"
 
-#include "platform/MusicPlayer.h"
 #include "QtPrinters.h"
+#include "platform/MusicPlayer.h"
 
 #include <QElapsedTimer>
 #include <QFile>
