@@ -50,14 +50,19 @@ fuzz: build
 
 # The whole suite once more, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer: any error or leak stops the test that meets it.
+# The checks of the package, the formatting and the Windows sources run no
+# code of ours, so they run in `make test` only. SDL keeps memory for threads
+# it did not start that nothing frees; tests/sanitizer/lsan.supp names it.
+SANITIZE_SKIP = ^(package_.*|formatting|windows_syntax)$$
 sanitize: setup
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZIFARION_SANITIZE=ON \
 		-DZIFARION_BUILD_BENCH=OFF -DZIFARION_FUZZ_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && \
 		ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-		ctest --output-on-failure -j $(JOBS)
+		ctest --output-on-failure -j $(JOBS) -E '$(SANITIZE_SKIP)'
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

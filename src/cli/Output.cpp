@@ -7,6 +7,8 @@ namespace zifarion::cli {
 
 void StreamOutput::write(QByteArrayView bytes)
 {
+    if (bytes.isEmpty())
+        return;
     const auto size = static_cast<std::size_t>(bytes.size());
     if (std::fwrite(bytes.data(), 1, size, m_stream) != size)
         fail(errno);
