@@ -12,19 +12,27 @@ bool IsFolder(const QString& path)
 }
 } // namespace
 
+TextLibrary TextLibrary::WithInstalledCopyAt(QString installedRoot)
+{
+    TextLibrary library;
+    library.m_installedRoot = std::move(installedRoot);
+    return library;
+}
+
 QString TextLibrary::pathOf(const LibraryFile& file) const
 {
     QString root;
     if (m_root) {
         root = *m_root;
-        if (!root.isEmpty() && !root.endsWith(u'/') && !root.endsWith(u'\\'))
-            root += u'/';
-    } else if (IsFolder(workingDirectoryRoot()) || !IsFolder(installedRoot())) {
-        // When neither folder exists, the read fails naming the usual place.
+    } else if (IsFolder(workingDirectoryRoot())) {
         root = workingDirectoryRoot();
     } else {
-        root = installedRoot();
+        const QString installed = m_installedRoot ? *m_installedRoot : installedRoot();
+        // When neither folder exists, the read fails naming the usual place.
+        root = IsFolder(installed) ? installed : workingDirectoryRoot();
     }
+    if (!root.isEmpty() && !root.endsWith(u'/') && !root.endsWith(u'\\'))
+        root += u'/';
     return root + file.relativePath();
 }
 

@@ -17,6 +17,9 @@ class TextLibrary {
 public:
     TextLibrary() = default;
     explicit TextLibrary(QString root) : m_root(std::move(root)) {}
+    // Looked for at each read as the program looks for it, with `installedRoot`
+    // in place of the copy installed beside the program.
+    static TextLibrary WithInstalledCopyAt(QString installedRoot);
 
     // The path to open for `file`, as the reads and their errors name it.
     QString pathOf(const LibraryFile& file) const;
@@ -28,6 +31,7 @@ public:
 
 private:
     std::optional<QString> m_root;
+    std::optional<QString> m_installedRoot;
 };
 
 } // namespace zifarion

@@ -62,6 +62,35 @@ private:
     QString m_previous;
 };
 
+// While one lives, with `drop` set, root's reads meet permissions as anyone
+// else's do: the effective user is "nobody" until it ends.
+class AsAnyoneElse {
+public:
+    explicit AsAnyoneElse([[maybe_unused]] bool drop)
+    {
+#ifdef Q_OS_UNIX
+        if (drop && geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            EXPECT_EQ(seteuid(kNobody), 0) << std::strerror(errno);
+            m_dropped = true;
+        }
+#endif
+    }
+    ~AsAnyoneElse()
+    {
+#ifdef Q_OS_UNIX
+        if (m_dropped) {
+            EXPECT_EQ(seteuid(0), 0) << std::strerror(errno);
+        }
+#endif
+    }
+    AsAnyoneElse(const AsAnyoneElse&) = delete;
+    AsAnyoneElse& operator=(const AsAnyoneElse&) = delete;
+
+private:
+    bool m_dropped = false;
+};
+
 class TextReading : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
@@ -210,6 +239,9 @@ TEST_F(TextReading, FailuresNameTheFileAndTheReasonAndLeaveTheMemo)
     write(QStringLiteral("present.txt"), "a");
     write(QStringLiteral("locked.txt"), "a");
     QFile::setPermissions(pathOf(QStringLiteral("locked.txt")), QFileDevice::Permissions());
+    // Anyone may look into the folder, so only the file itself is locked.
+    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner | QFileDevice::ExeOther);
     QDir().mkpath(pathOf(QStringLiteral("folder.txt")));
     const WorkingDirectory inside(m_dir.path());
     const QString here = QDir::currentPath();
@@ -232,15 +264,14 @@ TEST_F(TextReading, FailuresNameTheFileAndTheReasonAndLeaveTheMemo)
          QStringLiteral("File access denied")},
     };
 #ifdef Q_OS_UNIX
-    // Permissions do not stop root from reading, nor anyone on Windows.
-    if (geteuid() != 0) {
-        cases.push_back({"unreadable file", QStringLiteral("locked.txt"), systemText(EACCES),
-                         QStringLiteral("File access denied")});
-    }
+    // Windows has no such permissions; root reads the file as another user would.
+    cases.push_back({"unreadable file", QStringLiteral("locked.txt"), systemText(EACCES),
+                     QStringLiteral("File access denied")});
 #endif
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const AsAnyoneElse unprivileged(c.path == QStringLiteral("locked.txt"));
         const QString absolute = QDir::cleanPath(here + u'/' + c.path);
         MemoText memo;
         memo.setText(QStringLiteral("kept\r\n"));
@@ -421,32 +452,37 @@ TEST_F(TextReading, LibraryRootIsChosenAtEachRead)
     EXPECT_EQ(TextLibrary(QStringLiteral("/lib/")).pathOf(file),
               QStringLiteral("/lib/PlanV/Mental/Mentel(0).txt"));
 
-    const QString installed = TextLibrary::installedRoot();
-    EXPECT_EQ(installed, QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                         QStringLiteral("/../share/zifarion/Interpritation")) +
-                             u'/');
+    EXPECT_EQ(TextLibrary::installedRoot(),
+              QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/../share/zifarion/Interpritation")) +
+                  u'/');
 
     QDir().mkpath(pathOf(QStringLiteral("work")));
     const WorkingDirectory inside(pathOf(QStringLiteral("work")));
-    const TextLibrary library;
+    const QString installed = pathOf(QStringLiteral("share/zifarion/Interpritation/"));
+    const TextLibrary library = TextLibrary::WithInstalledCopyAt(installed);
     const QString working = QStringLiteral("../Zifarion/Interpritation/PlanV/Mental/Mentel(0).txt");
 
     // Neither folder: the read fails naming the usual place.
-    if (!QDir(installed).exists()) {
-        EXPECT_EQ(library.pathOf(file), working);
+    EXPECT_EQ(library.pathOf(file), working);
+    try {
         MemoText memo;
-        try {
-            LoadWholeText(memo, library.pathOf(file));
-            ADD_FAILURE() << "loading did not fail";
-        } catch (const FileOpenError& error) {
-            const QString absolute = QDir::cleanPath(QDir::currentPath() + u'/' + working);
-            EXPECT_TRUE(error.message().startsWith(
-                QStringLiteral("Cannot open file \"%1\". ").arg(absolute)))
-                << error.message().toStdString();
-        }
-    } else {
-        EXPECT_EQ(library.pathOf(file), installed + file.relativePath());
+        LoadWholeText(memo, library.pathOf(file));
+        ADD_FAILURE() << "loading did not fail";
+    } catch (const FileOpenError& error) {
+        const QString absolute = QDir::cleanPath(QDir::currentPath() + u'/' + working);
+        EXPECT_TRUE(
+            error.message().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(absolute)))
+            << error.message().toStdString();
     }
+
+    // Only the installed copy: it is read.
+    write(QStringLiteral("share/zifarion/Interpritation/PlanV/Mental/Mentel(0).txt"),
+          "installed\r\n");
+    EXPECT_EQ(library.pathOf(file), installed + file.relativePath());
+    MemoText fromInstalled;
+    AppendTextLines(fromInstalled, library.pathOf(file));
+    EXPECT_EQ(fromInstalled.text(), QStringLiteral("installed\r\n"));
 
     // The folder beside the working directory wins as soon as it is there.
     write(QStringLiteral("Zifarion/Interpritation/PlanV/Mental/Mentel(0).txt"), "mental\r\n");
