@@ -6,8 +6,8 @@
 #include "core/TopicInputs.h"
 #include "core/Topics.h"
 
-#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace zifarion::cli {
 

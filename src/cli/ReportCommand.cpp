@@ -9,7 +9,6 @@
 #include "core/DateText.h"
 #include "core/Error.h"
 #include "core/LibraryCatalogue.h"
-#include "core/NameCase.h"
 #include "core/NumberProfile.h"
 #include "core/TopicInputs.h"
 #include "pdf/ReportPdf.h"

@@ -3,6 +3,8 @@
 #include "core/Error.h"
 #include "platform/Platform.h"
 
+#include <exception>
+
 namespace zifarion {
 
 void RunGuarded(Platform& platform, QWidget* parent, const std::function<void()>& handler)

@@ -22,6 +22,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <iterator>
+#include <type_traits>
+
 namespace zifarion {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace zifarion {
 
 QFont PixelFont(const QString& family, int pixelHeight, bool bold)
