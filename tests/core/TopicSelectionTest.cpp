@@ -239,16 +239,33 @@ TEST(PersonalTopic, NumbersOfTodayAndTheLinesAroundTheYearText)
 
 TEST(SelectedFiles, ListsEveryTextOfACalculationInReadingOrder)
 {
-    const QList<LibraryFile> files =
-        SelectedFiles(Inputs("АЛЕКСАНДР", "10.01.1960"), QStringLiteral("14.12.2025"));
-    QStringList paths;
-    for (const LibraryFile& file : files)
-        paths << file.relativePath();
-    ASSERT_EQ(paths.size(), 5 + 8 + 5 + 4 + 1);
-    EXPECT_EQ(paths.first(), "ShSud(4).txt");
-    EXPECT_EQ(paths[5], "PlanV/Fuses/Fuses(1).txt");
-    EXPECT_TRUE(paths[13].startsWith("Challenge/"));
-    EXPECT_EQ(paths.last(), "PersonNumber/PersonNumberYear(2).txt");
+    struct Row {
+        const char* name;
+        const char* date;
+        const char* today;
+    };
+    const Row rows[] = {
+        {"АЛЕКСАНДР", "10.01.1960", "14.12.2025"},
+        {"123", "10.01.1960", "14.12.2025"},
+        {"ИИИИИИИИИИИИ", "29.12.1999", "01.01.2010"},
+        {"АННА", "05.03.1980", "29.02.2024"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TopicInputs inputs = Inputs(row.name, row.date);
+        QStringList topicByTopic;
+        for (const TopicEntry& entry : kTopics) {
+            for (const QString& step : Select(entry.topic, inputs, row.today)) {
+                if (!step.startsWith(QStringLiteral("line: ")))
+                    topicByTopic << step;
+            }
+        }
+        QStringList selected;
+        for (const LibraryFile& file : SelectedFiles(inputs, row.today))
+            selected << file.relativePath();
+        EXPECT_FALSE(selected.isEmpty());
+        EXPECT_EQ(selected, topicByTopic);
+    }
 }
 
 TEST(LibraryCatalogue, HoldsEveryTextTheSelectionsChooseAndEachOnce)
