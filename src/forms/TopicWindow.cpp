@@ -15,7 +15,7 @@ namespace zifarion {
 
 TopicWindow::TopicWindow(Topic topic, const Look& look, Forms& forms, Platform& platform,
                          const TextLibrary& library)
-    : TForm(forms, platform), m_topic(topic), m_caption(CaptionOf(topic)), m_library(library)
+    : MemoForm(forms, platform), m_topic(topic), m_caption(CaptionOf(topic)), m_library(library)
 {
     setWindowTitle(look.designCaption.isEmpty() ? m_caption : look.designCaption);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
@@ -25,15 +25,18 @@ TopicWindow::TopicWindow(Topic topic, const Look& look, Forms& forms, Platform& 
     // The core-number memos show their one text plainly and need no return
     // to the top; the others are appended to line by line.
     const bool coreNumber = ReplacesItsText(topic);
-    Memo1 = new MemoView(m_memoText, client());
-    Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(8, 8, 713, 393);
     Memo1->setFont(coreNumber ? PixelFont(kMsSansSerif, 13) : PixelFont(kTimesNewRoman, 16));
     Memo1->setVerticalScrollBarPolicy(topic == Topic::Reality ? Qt::ScrollBarAlwaysOff
                                                               : Qt::ScrollBarAlwaysOn);
     Memo1->setAccessibleName(m_caption);
     if (!coreNumber)
-        connect(Memo1, &MemoView::programChanged, this, [this] { Memo1Change(Memo1); });
+        bindMemo1Change();
+}
+
+void TopicWindow::activated()
+{
+    FormActivate(this);
 }
 
 void TopicWindow::FormActivate(QObject*)
@@ -61,18 +64,6 @@ void TopicWindow::showNumber(QLabel* label, int number)
 {
     label->setText(QString::number(number));
     FitCaption(label);
-}
-
-void TopicWindow::Memo1Change(QObject*)
-{
-    Memo1->moveCaretToStart();
-    Memo1->scrollCaretIntoView();
-    PlaceCaretAtLine(Memo1, 0);
-}
-
-void TopicWindow::PlaceCaretAtLine(MemoView* memo, int line)
-{
-    memo->placeCaretAtLine(line);
 }
 
 } // namespace zifarion

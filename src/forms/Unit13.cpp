@@ -2,7 +2,6 @@
 
 #include "Forms.h"
 #include "MemoView.h"
-#include "ReportPrinter.h"
 #include "TopicWindow.h"
 #include "Unit1.h"
 #include "WindowLook.h"
@@ -24,7 +23,7 @@
 namespace zifarion {
 
 TForm13::TForm13(Forms& forms, Platform& platform)
-    : TForm(forms, platform), m_fontDialogChoice{PixelFont(kMsSansSerif, 11), Qt::black}
+    : MemoForm(forms, platform), m_fontDialogChoice{PixelFont(kMsSansSerif, 11), Qt::black}
 {
     setObjectName(QStringLiteral("Form13"));
     setWindowTitle(QStringLiteral("Интерпретация..."));
@@ -32,15 +31,11 @@ TForm13::TForm13(Forms& forms, Platform& platform)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedClientSize(688, 612);
 
-    Memo1 = new MemoView(m_memoText, client());
-    Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(16, 56, 657, 505);
     Memo1->setFont(PixelFont(kTimesNewRoman, 16));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setAccessibleName(windowTitle());
-    // Only the program's own changes return to the top; the user's typing
-    // stays where the user types.
-    connect(Memo1, &MemoView::programChanged, this, [this] { Memo1Change(Memo1); });
+    bindMemo1Change();
 
     BitBtn1 = addButton(QStringLiteral("BitBtn1"), QStringLiteral(":/icons/save.svg"),
                         QStringLiteral("Сохранить..."), {16, 8, 41, 41}, &TForm13::BitBtn1Click);
@@ -102,18 +97,6 @@ void TForm13::AssembleReport()
     zifarion::AssembleReport(blocks, m_memoText);
 }
 
-void TForm13::Memo1Change(QObject*)
-{
-    Memo1->moveCaretToStart();
-    Memo1->scrollCaretIntoView();
-    PlaceCaretAtLine(Memo1, 0);
-}
-
-void TForm13::PlaceCaretAtLine(MemoView* memo, int line)
-{
-    memo->placeCaretAtLine(line);
-}
-
 namespace {
 // Where a person keeps what they save; their home where there is no such folder.
 QString DocumentsFolder()
@@ -170,7 +153,7 @@ void TForm13::BitBtn2Click(QObject*)
 
 void TForm13::PrintStrings(const QStringList& strings)
 {
-    if (!PrintLines(strings))
+    if (!m_platform.printLines(strings, PixelFont(kTimesNewRoman, 16)))
         m_platform.showError(this, QStringLiteral("Error Printing text."));
 }
 

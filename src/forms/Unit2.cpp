@@ -3,7 +3,7 @@
 namespace zifarion {
 
 TForm2::TForm2(Forms& forms, Platform& platform, const TextLibrary& library)
-    : TopicWindow(Topic::Destiny, {QString(), {730, 462}}, forms, platform, library)
+    : CoreNumberWindow(Topic::Destiny, {QString(), {730, 462}}, forms, platform, library)
 {
     setObjectName(QStringLiteral("Form2"));
 }

@@ -3,7 +3,7 @@
 namespace zifarion {
 
 TForm3::TForm3(Forms& forms, Platform& platform, const TextLibrary& library)
-    : TopicWindow(Topic::BirthForce, {QString(), {731, 462}}, forms, platform, library)
+    : CoreNumberWindow(Topic::BirthForce, {QString(), {731, 462}}, forms, platform, library)
 {
     setObjectName(QStringLiteral("Form3"));
 }

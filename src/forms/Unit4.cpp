@@ -3,7 +3,8 @@
 namespace zifarion {
 
 TForm4::TForm4(Forms& forms, Platform& platform, const TextLibrary& library)
-    : TopicWindow(Topic::Heart, {QStringLiteral("Form4"), {729, 463}}, forms, platform, library)
+    : CoreNumberWindow(Topic::Heart, {QStringLiteral("Form4"), {729, 463}}, forms, platform,
+                       library)
 {
     setObjectName(QStringLiteral("Form4"));
 }

@@ -3,8 +3,8 @@
 namespace zifarion {
 
 TForm5::TForm5(Forms& forms, Platform& platform, const TextLibrary& library)
-    : TopicWindow(Topic::Appearance, {QStringLiteral("Form5"), {730, 463}}, forms, platform,
-                  library)
+    : CoreNumberWindow(Topic::Appearance, {QStringLiteral("Form5"), {730, 463}}, forms, platform,
+                       library)
 {
     setObjectName(QStringLiteral("Form5"));
 }

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "TopicWindow.h"
+#include "CoreNumberWindow.h"
 
 namespace zifarion {
 
 // Holds the text of the appearance number, loaded anew on every fill call.
-class TForm5 : public TopicWindow {
+class TForm5 : public CoreNumberWindow {
     Q_OBJECT
 public:
     TForm5(Forms& forms, Platform& platform, const TextLibrary& library);
-
-    void LoadNumberText() { fillMemo(); }
 };
 
 } // namespace zifarion

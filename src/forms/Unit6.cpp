@@ -3,7 +3,8 @@
 namespace zifarion {
 
 TForm6::TForm6(Forms& forms, Platform& platform, const TextLibrary& library)
-    : TopicWindow(Topic::Reality, {QStringLiteral("Form6"), {730, 464}}, forms, platform, library)
+    : CoreNumberWindow(Topic::Reality, {QStringLiteral("Form6"), {730, 464}}, forms, platform,
+                       library)
 {
     setObjectName(QStringLiteral("Form6"));
 }

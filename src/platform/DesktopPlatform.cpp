@@ -1,6 +1,7 @@
 #include "DesktopPlatform.h"
 
 #include "FontColorDialog.h"
+#include "LinePrinter.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -71,6 +72,11 @@ std::optional<FontChoice> DesktopPlatform::chooseFont(QWidget* parent, const Fon
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.choice();
+}
+
+bool DesktopPlatform::printLines(const QStringList& lines, const QFont& font)
+{
+    return PrintLines(lines, font);
 }
 
 QDate DesktopPlatform::today()

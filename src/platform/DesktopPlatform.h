@@ -27,6 +27,7 @@ public:
                                         const QString& defaultSuffix,
                                         const QString& folder) override;
     std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial) override;
+    bool printLines(const QStringList& lines, const QFont& font) override;
     void activateRussianLayout() override;
     void playMusic() override;
     void stopMusic() override;

@@ -51,6 +51,13 @@ std::optional<FontChoice> FakePlatform::chooseFont(QWidget*, const FontChoice& i
     return TakeFront(fontAnswers);
 }
 
+bool FakePlatform::printLines(const QStringList& lines, const QFont&)
+{
+    calls << QStringLiteral("print");
+    printJobs << lines;
+    return !printerFails;
+}
+
 void FakePlatform::activateRussianLayout()
 {
     calls << QStringLiteral("russian layout");

@@ -20,6 +20,7 @@ public:
                                         const QString& defaultSuffix,
                                         const QString& folder) override;
     std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial) override;
+    bool printLines(const QStringList& lines, const QFont& font) override;
     void activateRussianLayout() override;
     void playMusic() override;
     void stopMusic() override;
@@ -32,6 +33,8 @@ public:
     QStringList saveDialogFolders;                     // the folder each save dialog opened in
     std::deque<std::optional<FontChoice>> fontAnswers; // empty: cancel
     QList<FontChoice> fontDialogStarts;                // what each dialog started from
+    QList<QStringList> printJobs;                      // the lines of each print
+    bool printerFails = false;
     QDate todayDate = QDate(2025, 12, 14);
 };
 

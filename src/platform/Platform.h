@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,7 +21,8 @@ struct FontChoice {
 };
 
 // Everything the program asks of the system it runs on: sounds, message
-// boxes, dialogs, the keyboard layout, the web browser and the calendar.
+// boxes, dialogs, the printer, the keyboard layout, the web browser and the
+// calendar.
 // Windows reach these only through here, so tests can answer and record them.
 class Platform {
 public:
@@ -39,6 +41,10 @@ public:
                                                 const QString& folder) = 0;
     // The font and colour chosen in a font dialog that starts from `initial`.
     virtual std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial) = 0;
+
+    // Prints the lines one below the other in `font` on the default printer,
+    // a new page when one is full; false when printing failed.
+    virtual bool printLines(const QStringList& lines, const QFont& font) = 0;
 
     virtual void activateRussianLayout() = 0;
 

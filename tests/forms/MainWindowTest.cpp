@@ -1,10 +1,13 @@
 #include "QtPrinters.h"
+#include "RealActivation.h"
+
 #include "forms/DatePicker.h"
 #include "forms/FormSet.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
 #include "platform/FakePlatform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,8 +122,11 @@ TEST_F(MainWindow, ExitAsksAndClosesOnlyOnYes)
 
 TEST_F(MainWindow, EveryActivationSwitchesToTheRussianLayout)
 {
-    window.FormActivate(&window);
-    window.FormActivate(&window);
+    ASSERT_TRUE(ActivateForReal(window));
+    EXPECT_EQ(platform.calls.count("russian layout"), 1);
+    QWidget elsewhere;
+    ASSERT_TRUE(ActivateForReal(elsewhere));
+    ASSERT_TRUE(ActivateForReal(window));
     EXPECT_EQ(platform.calls.count("russian layout"), 2);
 }
 
@@ -132,7 +138,16 @@ TEST_F(MainWindow, ControlsCarryTheirNamesAndAccessibleNames)
         SCOPED_TRACE(name);
         auto* widget = window.findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(widget, nullptr);
-        EXPECT_FALSE(widget->accessibleName().isEmpty() && !qobject_cast<QLabel*>(widget));
+        // A label is read out by its text; any other control needs a name of its own.
+        const auto* label = qobject_cast<QLabel*>(widget);
+        if (!label) {
+            EXPECT_FALSE(widget->accessibleName().isEmpty());
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr);
+        const QString readOut = accessible->text(QAccessible::Name);
+        EXPECT_FALSE(readOut.isEmpty());
+        EXPECT_EQ(readOut, label ? label->text() : widget->accessibleName());
     }
     EXPECT_EQ(window.Edit2->accessibleName(), QStringLiteral("Ваше число судьбы:"));
     EXPECT_TRUE(window.Edit2->isReadOnly());

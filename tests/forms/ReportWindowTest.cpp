@@ -233,6 +233,21 @@ TEST_F(ReportWindow, ShowsTheAssembledTextAsAWholeTextWouldShow)
     EXPECT_FALSE(report.Memo1->document()->isUndoAvailable());
 }
 
+TEST_F(ReportWindow, PrintSendsTheShownLinesAndSaysWhenThePrinterFails)
+{
+    const QString text = report.memoText().text();
+    report.BitBtn2->click(); // the button is hidden, but its command works
+    ASSERT_EQ(platform.printJobs.size(), 1);
+    EXPECT_EQ(platform.printJobs[0], report.Memo1->toPlainText().split(u'\n'));
+    EXPECT_TRUE(platform.calls.filter("error: ").isEmpty());
+
+    platform.printerFails = true;
+    report.BitBtn2->click();
+    EXPECT_EQ(platform.printJobs.size(), 2);
+    EXPECT_EQ(platform.calls.filter("error: "), QStringList("error: Error Printing text."));
+    EXPECT_EQ(report.memoText().text(), text);
+}
+
 TEST_F(ReportWindow, ButtonsShowTheirHintsAndPrintStaysHidden)
 {
     EXPECT_EQ(report.BitBtn1->toolTip(), QStringLiteral("Сохранить..."));

@@ -1,5 +1,6 @@
 #include "FixtureLibrary.h"
 #include "QtPrinters.h"
+#include "RealActivation.h"
 
 #include "forms/DatePicker.h"
 #include "forms/FormSet.h"
@@ -30,7 +31,11 @@ namespace {
 
 class TopicWindows : public testing::Test {
 protected:
-    TopicWindows() : set(CreateForms(forms, platform)), main(*forms.Form1) {}
+    TopicWindows() : set(CreateForms(forms, platform)), main(*forms.Form1)
+    {
+        // The day the personal numbers below are worked out for.
+        platform.todayDate = QDate(2025, 12, 14);
+    }
 
     void calculate(const QString& name, QDate date)
     {
@@ -40,6 +45,19 @@ protected:
     }
     QString memo(TopicWindow* window) { return window->memoText().text(); }
     QString report() { return forms.Form13->memoText().text(); }
+    // The nine topic memos joined as the report joins them, each as one line.
+    QString joinedMemos()
+    {
+        QString joined;
+        for (TopicWindow* window :
+             {static_cast<TopicWindow*>(forms.Form2), static_cast<TopicWindow*>(forms.Form3),
+              static_cast<TopicWindow*>(forms.Form4), static_cast<TopicWindow*>(forms.Form5),
+              static_cast<TopicWindow*>(forms.Form6), static_cast<TopicWindow*>(forms.Form7),
+              static_cast<TopicWindow*>(forms.Form8), static_cast<TopicWindow*>(forms.Form9),
+              static_cast<TopicWindow*>(forms.Form10)})
+            joined += memo(window) + "\r\n";
+        return joined;
+    }
     QStringList errors() const { return platform.calls.filter(QStringLiteral("error: ")); }
 
     FixtureLibrary library;
@@ -60,15 +78,7 @@ TEST_F(TopicWindows, CalculateFillsEveryTopicAndShowsTheAssembledReport)
     EXPECT_TRUE(
         memo(forms.Form7).startsWith("PlanV/Fuses/Fuses(1).txt\r\nPlanV/Mental/Mentel(1).txt"));
     ASSERT_TRUE(forms.Form13->isVisible());
-    QString expected;
-    for (TopicWindow* window :
-         {static_cast<TopicWindow*>(forms.Form2), static_cast<TopicWindow*>(forms.Form3),
-          static_cast<TopicWindow*>(forms.Form4), static_cast<TopicWindow*>(forms.Form5),
-          static_cast<TopicWindow*>(forms.Form6), static_cast<TopicWindow*>(forms.Form7),
-          static_cast<TopicWindow*>(forms.Form8), static_cast<TopicWindow*>(forms.Form9),
-          static_cast<TopicWindow*>(forms.Form10)})
-        expected += memo(window) + "\r\n";
-    EXPECT_EQ(report(), expected);
+    EXPECT_EQ(report(), joinedMemos());
     EXPECT_EQ(forms.Form13->Memo1->textCursor().position(), 0);
 }
 
@@ -170,7 +180,6 @@ TEST_F(TopicWindows, LifeStagesHaveSeparatorsHeadingsAndAges)
 
 TEST_F(TopicWindows, PersonalNumbersComeFromThePlatformsToday)
 {
-    platform.todayDate = QDate(2025, 12, 14);
     calculate(QStringLiteral("АННА"), QDate(1980, 3, 5));
     EXPECT_EQ(memo(forms.Form10),
               QStringLiteral("\r\nВаше годичное число:8\r\nPersonNumber/PersonNumberYear(8).txt\r\n"
@@ -193,6 +202,33 @@ TEST_F(TopicWindows, AGuardedMemoIsLeftAloneButItsLabelsAreComputedAgain)
     EXPECT_EQ(forms.Form8->labels[0]->text(), "2");
     forms.Form2->FormActivate(&main);
     EXPECT_EQ(memo(forms.Form2), "ShSud(3).txt\r\n"); // reloaded, not doubled
+}
+
+// The window system's own activation, as when the user clicks into a window,
+// runs each kind of window's FormActivate.
+TEST_F(TopicWindows, EachKindOfWindowAnswersARealActivation)
+{
+    calculate(QStringLiteral("АННА"), QDate(1980, 3, 5));
+
+    // A core-number window loads the text of the number its field shows now.
+    main.Edit2->setText(QStringLiteral("7"));
+    ASSERT_TRUE(ActivateForReal(*forms.Form2));
+    EXPECT_EQ(memo(forms.Form2), "ShSud(7).txt\r\n");
+
+    // A window that appends computes its numbers again and keeps its texts.
+    const QString challenges = memo(forms.Form8);
+    main.DateTimePicker1->setDate(QDate(2000, 11, 11));
+    ASSERT_TRUE(ActivateForReal(*forms.Form8));
+    EXPECT_EQ(forms.Form8->labels[0]->text(), "2");
+    EXPECT_EQ(memo(forms.Form8), challenges);
+
+    // The report, emptied by a calculation while it stayed open, assembles
+    // when the user comes back to it.
+    calculate(QStringLiteral("МАРИЯ"), QDate(1980, 3, 5));
+    EXPECT_EQ(report(), QString());
+    ASSERT_TRUE(ActivateForReal(*forms.Form13));
+    EXPECT_TRUE(report().startsWith("ShSud(9).txt"));
+    EXPECT_EQ(report(), joinedMemos());
 }
 
 TEST_F(TopicWindows, AVisibleInactiveReportStaysEmptyUntilActivated)

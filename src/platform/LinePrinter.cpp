@@ -1,20 +1,17 @@
-#include "ReportPrinter.h"
+#include "LinePrinter.h"
 
-#include "WindowLook.h"
-
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
 
 namespace zifarion {
 
-bool PrintLines(const QStringList& lines)
+bool PrintLines(const QStringList& lines, const QFont& font)
 {
     QPrinter printer;
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    painter.setFont(PixelFont(kTimesNewRoman, 16));
+    painter.setFont(font);
     const int lineHeight = painter.fontMetrics().lineSpacing();
     const int pageHeight = painter.viewport().height();
     int y = lineHeight;
