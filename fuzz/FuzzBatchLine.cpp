@@ -74,7 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // A bounded message however long the line.
             if (request.error.size() > 200)
                 std::abort();
-            CheckJson(zifarion::cli::LineErrorJson(line.number, request.error));
+            QByteArray json;
+            zifarion::cli::AppendLineErrorJson(json, line.number, request.error);
+            CheckJson(json);
         }
     }
     std::fclose(stream);

@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString name(reinterpret_cast<const QChar*>(data + 3),
                        static_cast<qsizetype>((size - 3) / 2));
     const QString dateText = zifarion::DateText(date);
-    const QByteArray json =
-        zifarion::cli::ProfileJson(name, dateText, QStringLiteral("14.12.2025"),
-                                   zifarion::CalculateNumberProfile(name, dateText));
+    QByteArray json;
+    zifarion::cli::AppendProfileJson(json, name, dateText, QStringLiteral("14.12.2025"),
+                                     zifarion::CalculateNumberProfile(name, dateText));
 
     QJsonParseError error{};
     const QJsonObject object = QJsonDocument::fromJson(json, &error).object();

@@ -12,13 +12,60 @@
 namespace zifarion::cli {
 
 namespace {
+// Runs of characters that need no escape go to UTF-8 whole, so a character
+// outside the BMP keeps both halves of its surrogate pair. U+FEFF is escaped
+// too: written as itself it is invisible, and some readers (Qt's among them)
+// drop it as a byte order mark.
+void AppendString(QByteArray& json, const QString& text)
+{
+    json += '"';
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u' ' && c != u'"' && c != u'\\' && c != u'\ufeff')
+            continue;
+        json += QStringView(text).sliced(runStart, i - runStart).toUtf8();
+        if (c < u' ' || c == u'\ufeff') {
+            json += QByteArrayLiteral("\\u");
+            for (const int shift : {12, 8, 4, 0})
+                json += "0123456789abcdef"[(c >> shift) & 0xf];
+        } else {
+            json += '\\';
+            json += static_cast<char>(c);
+        }
+        runStart = i + 1;
+    }
+    json += QStringView(text).sliced(runStart).toUtf8();
+    json += '"';
+}
+
+// The paths of the library's texts as JSON strings, made once.
+const QList<QByteArray>& LibraryPathStrings()
+{
+    static const QList<QByteArray> strings = [] {
+        QList<QByteArray> made;
+        for (const LibraryFile& file : LibraryCatalogue()) {
+            QByteArray string;
+            AppendString(string, file.relativePath());
+            made << string;
+        }
+        return made;
+    }();
+    return strings;
+}
+
 // Written by hand rather than through QJsonDocument: the batch mode writes a
 // million of these, and the keys keep the order in which they are listed.
+// The object is written straight into the caller's buffer, nested objects
+// too, so that a batch reuses one buffer for all its lines.
 class JsonObject {
 public:
+    explicit JsonObject(QByteArray& json) : m_json(json) { m_json += '{'; }
+
     JsonObject& key(const char* name)
     {
-        m_json += m_json.size() > 1 ? ",\"" : "\"";
+        m_json += m_empty ? "\"" : ",\"";
+        m_empty = false;
         m_json += name;
         m_json += "\":";
         return *this;
@@ -46,18 +93,7 @@ public:
     JsonObject& string(const char* name, const QString& text)
     {
         key(name);
-        AppendString(text);
-        return *this;
-    }
-    JsonObject& strings(const char* name, const QStringList& texts)
-    {
-        key(name).m_json += '[';
-        for (qsizetype i = 0; i < texts.size(); ++i) {
-            if (i > 0)
-                m_json += ',';
-            AppendString(texts[i]);
-        }
-        m_json += ']';
+        AppendString(m_json, text);
         return *this;
     }
     // Library texts by their paths below the library root.
@@ -70,44 +106,26 @@ public:
             if (files[i].index >= 0)
                 m_json += LibraryPathStrings()[files[i].index];
             else
-                AppendString(files[i].relativePath());
+                AppendString(m_json, files[i].relativePath());
         }
         m_json += ']';
         return *this;
     }
-    JsonObject& object(const char* name, const QByteArray& json)
+    // An object as the value of `name`, written next; finish it before
+    // writing on here.
+    JsonObject object(const char* name)
     {
-        key(name).m_json += json;
-        return *this;
+        key(name);
+        return JsonObject(m_json);
     }
     JsonObject& null(const char* name)
     {
         key(name).m_json += "null";
         return *this;
     }
-    QByteArray finish()
-    {
-        m_json += '}';
-        return std::move(m_json);
-    }
+    void finish() { m_json += '}'; }
 
 private:
-    // The paths of the library's texts as JSON strings, made once.
-    static const QList<QByteArray>& LibraryPathStrings()
-    {
-        static const QList<QByteArray> strings = [] {
-            QList<QByteArray> made;
-            for (const LibraryFile& file : LibraryCatalogue()) {
-                JsonObject string;
-                string.m_json.clear();
-                string.AppendString(file.relativePath());
-                made << string.m_json;
-            }
-            return made;
-        }();
-        return strings;
-    }
-
     void AppendNumber(int value)
     {
         char digits[16];
@@ -115,34 +133,8 @@ private:
         m_json.append(digits, written.ptr - digits);
     }
 
-    // Runs of characters that need no escape go to UTF-8 whole, so a
-    // character outside the BMP keeps both halves of its surrogate pair.
-    // U+FEFF is escaped too: written as itself it is invisible, and some
-    // readers (Qt's among them) drop it as a byte order mark.
-    void AppendString(const QString& text)
-    {
-        m_json += '"';
-        qsizetype runStart = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            if (c >= u' ' && c != u'"' && c != u'\\' && c != u'\ufeff')
-                continue;
-            m_json += QStringView(text).sliced(runStart, i - runStart).toUtf8();
-            if (c < u' ' || c == u'\ufeff') {
-                m_json += QByteArrayLiteral("\\u");
-                for (const int shift : {12, 8, 4, 0})
-                    m_json += "0123456789abcdef"[(c >> shift) & 0xf];
-            } else {
-                m_json += '\\';
-                m_json += static_cast<char>(c);
-            }
-            runStart = i + 1;
-        }
-        m_json += QStringView(text).sliced(runStart).toUtf8();
-        m_json += '"';
-    }
-
-    QByteArray m_json = "{";
+    QByteArray& m_json;
+    bool m_empty = true;
 };
 
 // Keeps the numbers the topic windows compute while their texts are selected.
@@ -158,37 +150,37 @@ struct CycleNumbers final : TopicNumbersObserver {
     PersonalNumbers personal;
 };
 
-QByteArray CyclesJson(JsonObject& json, const TopicInputs& inputs, const QString& todayText)
+void AppendCycles(JsonObject& json, const TopicInputs& inputs, const QString& todayText)
 {
     CycleNumbers cycles;
     const QList<LibraryFile> files = SelectedFiles(inputs, todayText, &cycles);
 
     const Challenges& challenges = cycles.challengeNumbers;
-    json.object("challenges", JsonObject()
-                                  .number("dayValue", challenges.day)
-                                  .number("monthValue", challenges.month)
-                                  .number("yearValue", challenges.year)
-                                  .numbers("values", challenges.values)
-                                  .finish());
+    json.object("challenges")
+        .number("dayValue", challenges.day)
+        .number("monthValue", challenges.month)
+        .number("yearValue", challenges.year)
+        .numbers("values", challenges.values)
+        .finish();
     const int stageValues[] = {cycles.stages.day, cycles.stages.month, cycles.stages.year};
-    json.object("lifeStages", JsonObject()
-                                  .numbers("values", stageValues)
-                                  .numbers("stageNumbers", cycles.stages.stages)
-                                  .numbers("ages", cycles.ages.boundaries)
-                                  .finish());
-    json.object("personal", JsonObject()
-                                .number("year", cycles.personal.year)
-                                .number("month", cycles.personal.month)
-                                .number("day", cycles.personal.day)
-                                .finish());
-    return json.files("files", files).finish();
+    json.object("lifeStages")
+        .numbers("values", stageValues)
+        .numbers("stageNumbers", cycles.stages.stages)
+        .numbers("ages", cycles.ages.boundaries)
+        .finish();
+    json.object("personal")
+        .number("year", cycles.personal.year)
+        .number("month", cycles.personal.month)
+        .number("day", cycles.personal.day)
+        .finish();
+    json.files("files", files).finish();
 }
 } // namespace
 
-QByteArray ProfileJson(const QString& name, const QString& dateText, const QString& todayText,
-                       const std::optional<NumberProfile>& profile)
+void AppendProfileJson(QByteArray& out, const QString& name, const QString& dateText,
+                       const QString& todayText, const std::optional<NumberProfile>& profile)
 {
-    JsonObject json;
+    JsonObject json(out);
     json.string("name", name).string("birthDate", dateText);
     if (!profile) {
         for (const char* key :
@@ -196,7 +188,8 @@ QByteArray ProfileJson(const QString& name, const QString& dateText, const QStri
               "physicalPlane", "mentalPlane", "emotionalPlane", "intuitivePlane", "planeTotal",
               "challenges", "lifeStages", "personal"})
             json.null(key);
-        return json.strings("files", {}).finish();
+        json.files("files", {}).finish();
+        return;
     }
     json.number("destiny", profile->destiny)
         .number("birthForce", profile->birthForce)
@@ -209,12 +202,12 @@ QByteArray ProfileJson(const QString& name, const QString& dateText, const QStri
         .number("emotionalPlane", profile->planes[2])
         .number("intuitivePlane", profile->planes[3])
         .number("planeTotal", profile->planeTotal);
-    return CyclesJson(json, InputsFor(name, dateText, profile), todayText);
+    AppendCycles(json, InputsFor(name, dateText, profile), todayText);
 }
 
-QByteArray LineErrorJson(qint64 line, const QString& error)
+void AppendLineErrorJson(QByteArray& out, qint64 line, const QString& error)
 {
-    return JsonObject().number("line", static_cast<int>(line)).string("error", error).finish();
+    JsonObject(out).number("line", static_cast<int>(line)).string("error", error).finish();
 }
 
 } // namespace zifarion::cli

@@ -98,10 +98,10 @@ int BadInput(const Streams& streams, const QString& message)
     return kExitBadInput;
 }
 
-QByteArray RequestJson(const Request& request, const QString& todayText)
+void AppendRequestJson(QByteArray& json, const Request& request, const QString& todayText)
 {
-    return ProfileJson(request.name, request.dateText, todayText,
-                       CalculateNumberProfile(request.name, request.dateText));
+    AppendProfileJson(json, request.name, request.dateText, todayText,
+                      CalculateNumberProfile(request.name, request.dateText));
 }
 
 // Where the report goes instead of standard output.
@@ -152,8 +152,12 @@ int RunBatch(const QString& source, const QString& todayText,
     BatchInput input(fromStandardInput ? streams.in : opened);
     const std::unique_ptr<Output> output = OpenOutput(outOption, streams);
 
+    // One buffer for the whole batch, written out whenever it holds enough
+    // and emptied without giving its memory back.
+    constexpr qsizetype kFlushSize = 1 << 16;
     bool anyFailed = false;
     QByteArray json;
+    json.reserve(kFlushSize + 4096);
     BatchInput::Line line;
     for (;;) {
         try {
@@ -172,15 +176,15 @@ int RunBatch(const QString& source, const QString& todayText,
             continue;
         const Request request = ParseBatchLine(line.bytes, line.cut);
         if (request.error.isEmpty()) {
-            json += RequestJson(request, todayText);
+            AppendRequestJson(json, request, todayText);
         } else {
             anyFailed = true;
-            json += LineErrorJson(line.number, request.error);
+            AppendLineErrorJson(json, line.number, request.error);
         }
         json += '\n';
-        if (json.size() > (1 << 16)) {
+        if (json.size() > kFlushSize) {
             output->write(json);
-            json.clear();
+            json.resize(0);
         }
     }
     output->write(json);
@@ -253,7 +257,10 @@ int RunCommand(const QStringList& arguments, const Streams& streams)
         return BadInput(streams, request.error);
     if (json) {
         const std::unique_ptr<Output> output = OpenOutput(outFile, streams);
-        output->write(RequestJson(request, todayText) + '\n');
+        QByteArray object;
+        AppendRequestJson(object, request, todayText);
+        object += '\n';
+        output->write(object);
         output->finish();
         return kExitOk;
     }
