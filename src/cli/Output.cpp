@@ -27,6 +27,12 @@ void StreamOutput::fail(int error) const
                       error == EPIPE);
 }
 
+void WriteMessage(const Streams& streams, const QString& message)
+{
+    const QByteArray bytes = "zifarion-report: " + message.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), streams.err);
+}
+
 std::unique_ptr<Output> OpenOutput(const std::optional<QString>& outOption, const Streams& streams)
 {
     const auto standardOutput = [&streams] {

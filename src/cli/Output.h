@@ -66,6 +66,9 @@ struct Streams {
     std::FILE* in;
 };
 
+// Writes "zifarion-report: <message>" and a line break to standard error.
+void WriteMessage(const Streams& streams, const QString& message);
+
 // The output --out names: "-" and /dev/stdout are standard output and
 // /dev/stderr standard error, as the program has them open (a shell's ">>"
 // keeps appending); any other name is a file. Without --out, standard output.

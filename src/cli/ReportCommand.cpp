@@ -1,27 +1,28 @@
 #include "ReportCommand.h"
 
-#include "BatchInput.h"
+#include "Batch.h"
 #include "DateArgument.h"
+#include "FreedMemory.h"
+#include "JsonBatch.h"
 #include "Output.h"
 #include "ProfileJson.h"
+#include "ReportFilesBatch.h"
 #include "Request.h"
+#include "RequestReport.h"
 
 #include "core/DateText.h"
 #include "core/Error.h"
 #include "core/LibraryCatalogue.h"
 #include "core/NumberProfile.h"
-#include "core/TopicInputs.h"
 #include "pdf/ReportPdf.h"
-#include "textlib/Report.h"
+#include "textlib/LibraryReader.h"
 #include "textlib/SavedReport.h"
 #include "textlib/TextLibrary.h"
 
 #include <QCommandLineParser>
-#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <memory>
 
 namespace zifarion::cli {
@@ -33,6 +34,7 @@ const QString kHelpText = QStringLiteral(
     "       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]\n"
     "                       [--out FILE]\n"
     "       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]\n"
+    "       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]\n"
     "       zifarion-report --list-library\n"
     "\n"
     "Computes what Zifarion computes for a first name and a birth date. Without\n"
@@ -63,10 +65,17 @@ const QString kHelpText = QStringLiteral(
     "                     challenges, lifeStages, personal and files (the library\n"
     "                     texts the calculation reads); numbers are null for an empty\n"
     "                     name\n"
-    "  --batch FILE       with --format json: read lines NAME;DD.MM.YYYY from FILE\n"
-    "                     (- for standard input) and print one JSON object per line,\n"
-    "                     in order; CR, LF and CR LF end a line; a bad line prints\n"
-    "                     {\"line\": N, \"error\": \"...\"} and the rest goes on\n"
+    "  --batch FILE       read lines NAME;DD.MM.YYYY from FILE (- for standard\n"
+    "                     input); CR, LF and CR LF end a line. With --format json,\n"
+    "                     print one JSON object per line, in order; a bad line\n"
+    "                     prints {\"line\": N, \"error\": \"...\"} and the rest goes on\n"
+    "  --out-dir DIR      with --batch: save each line's report in the folder DIR,\n"
+    "                     which must exist, as --out saves it, named NNNNNN-NAME.txt\n"
+    "                     (the line number, then the name in upper case with\n"
+    "                     / \\ : * ? \" < > |, control characters and leading dots\n"
+    "                     replaced by _); the library is read once. A line that\n"
+    "                     fails writes no file and is named on standard error as\n"
+    "                     \"line N: reason\"; the rest goes on\n"
     "  --list-library     print the path of every text of the library below the\n"
     "                     folder Interpritation, one a line, and nothing else\n"
     "  -h, --help         show this help\n"
@@ -74,12 +83,6 @@ const QString kHelpText = QStringLiteral(
     "Exit status: 0 on success; 1 if a batch line failed, the report could not be\n"
     "made, the input could not be read or the output could not be written (the\n"
     "reason goes to standard error); 2 on bad input.\n");
-
-void WriteMessage(const Streams& streams, const QString& message)
-{
-    const QByteArray bytes = "zifarion-report: " + message.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), streams.err);
-}
 
 int ListLibrary(const Streams& streams)
 {
@@ -98,12 +101,6 @@ int BadInput(const Streams& streams, const QString& message)
     return kExitBadInput;
 }
 
-void AppendRequestJson(QByteArray& json, const Request& request, const QString& todayText)
-{
-    AppendProfileJson(json, request.name, request.dateText, todayText,
-                      CalculateNumberProfile(request.name, request.dateText));
-}
-
 // Where the report goes instead of standard output.
 struct ReportFiles {
     std::optional<QString> text;
@@ -115,12 +112,8 @@ struct ReportFiles {
 int RunReport(const Request& request, const QString& todayText, const TextLibrary& library,
               const ReportFiles& files, const Streams& streams)
 {
-    const std::optional<NumberProfile> profile =
-        CalculateNumberProfile(request.name, request.dateText);
-    if (!profile)
-        throw Error(QStringLiteral("Введите имя!"));
-    const QString report =
-        ComposeReport(InputsFor(request.name, request.dateText, profile), todayText, library);
+    FolderReader reader(library);
+    const QString report = RequestReport(request, todayText, reader);
     const auto writeTo = [&streams](const std::optional<QString>& name, QByteArrayView bytes) {
         const std::unique_ptr<Output> output = OpenOutput(name, streams);
         output->write(bytes);
@@ -137,59 +130,9 @@ int RunReport(const Request& request, const QString& todayText, const TextLibrar
     return kExitOk;
 }
 
-int RunBatch(const QString& source, const QString& todayText,
-             const std::optional<QString>& outOption, const Streams& streams)
+TextLibrary LibraryOf(const QCommandLineParser& parser, const QCommandLineOption& libraryOption)
 {
-    const bool fromStandardInput = source == u"-";
-    std::FILE* const opened =
-        fromStandardInput ? nullptr : std::fopen(QFile::encodeName(source).constData(), "rb");
-    if (!fromStandardInput && !opened) {
-        return BadInput(streams, QStringLiteral("cannot read \"%1\": %2")
-                                     .arg(source, QString::fromLocal8Bit(std::strerror(errno))));
-    }
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(
-        opened, [](std::FILE* file) { return file ? std::fclose(file) : 0; });
-    BatchInput input(fromStandardInput ? streams.in : opened);
-    const std::unique_ptr<Output> output = OpenOutput(outOption, streams);
-
-    // One buffer for the whole batch, written out whenever it holds enough
-    // and emptied without giving its memory back.
-    constexpr qsizetype kFlushSize = 1 << 16;
-    bool anyFailed = false;
-    QByteArray json;
-    json.reserve(kFlushSize + 4096);
-    BatchInput::Line line;
-    for (;;) {
-        try {
-            if (!input.next(line))
-                break;
-        } catch (const Error& error) {
-            output->write(json);
-            output->finish();
-            WriteMessage(streams, QStringLiteral("cannot read %1: %2")
-                                      .arg(fromStandardInput ? QStringLiteral("standard input")
-                                                             : u'"' + source + u'"',
-                                           error.message()));
-            return kExitLineFailed;
-        }
-        if (line.bytes.isEmpty())
-            continue;
-        const Request request = ParseBatchLine(line.bytes, line.cut);
-        if (request.error.isEmpty()) {
-            AppendRequestJson(json, request, todayText);
-        } else {
-            anyFailed = true;
-            AppendLineErrorJson(json, line.number, request.error);
-        }
-        json += '\n';
-        if (json.size() > kFlushSize) {
-            output->write(json);
-            json.resize(0);
-        }
-    }
-    output->write(json);
-    output->finish();
-    return anyFailed ? kExitLineFailed : kExitOk;
+    return parser.isSet(libraryOption) ? TextLibrary(parser.value(libraryOption)) : TextLibrary();
 }
 
 int RunCommand(const QStringList& arguments, const Streams& streams)
@@ -206,10 +149,11 @@ int RunCommand(const QStringList& arguments, const Streams& streams)
     const QCommandLineOption pdfOption = valueOption("pdf");
     const QCommandLineOption formatOption = valueOption("format");
     const QCommandLineOption batchOption = valueOption("batch");
+    const QCommandLineOption outDirOption = valueOption("out-dir");
     const QCommandLineOption listLibraryOption(QStringLiteral("list-library"), QString());
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, QString());
     parser.addOptions({nameOption, dateOption, todayOption, libraryOption, outOption, pdfOption,
-                       formatOption, batchOption, listLibraryOption, helpOption});
+                       formatOption, batchOption, outDirOption, listLibraryOption, helpOption});
     if (!parser.parse(arguments))
         return BadInput(streams, parser.errorText() + QStringLiteral(" (see --help)"));
     if (parser.isSet(helpOption)) {
@@ -244,11 +188,38 @@ int RunCommand(const QStringList& arguments, const Streams& streams)
     if (json && parser.isSet(pdfOption))
         return BadInput(streams, QStringLiteral("--pdf writes the report, not JSON (see --help)"));
 
+    if (parser.isSet(outDirOption)) {
+        if (!parser.isSet(batchOption) || json)
+            return BadInput(streams,
+                            QStringLiteral("--out-dir writes the reports of a --batch, not JSON "
+                                           "(see --help)"));
+        if (parser.isSet(outOption) || parser.isSet(pdfOption))
+            return BadInput(streams,
+                            QStringLiteral("--out-dir goes without --out and --pdf (see --help)"));
+    }
     if (parser.isSet(batchOption)) {
-        if (!json || parser.isSet(nameOption) || parser.isSet(dateOption))
-            return BadInput(
-                streams, QStringLiteral("--batch goes with --format json and no --name or --date"));
-        return RunBatch(parser.value(batchOption), todayText, outFile, streams);
+        if (parser.isSet(nameOption) || parser.isSet(dateOption))
+            return BadInput(streams, QStringLiteral("--batch goes with no --name or --date"));
+        if (json) {
+            return RunBatch(
+                parser.value(batchOption),
+                [&] {
+                    return std::make_unique<JsonBatch>(OpenOutput(outFile, streams), todayText);
+                },
+                streams);
+        }
+        if (!parser.isSet(outDirOption))
+            return BadInput(streams, QStringLiteral("--batch goes with --format json or --out-dir "
+                                                    "(see --help)"));
+        const QString folder = parser.value(outDirOption);
+        if (!QFileInfo(folder).isDir())
+            return BadInput(streams,
+                            QStringLiteral("--out-dir %1 is not a folder").arg(Quoted(folder)));
+        const TextLibrary library = LibraryOf(parser, libraryOption);
+        return RunBatch(
+            parser.value(batchOption),
+            [&] { return std::make_unique<ReportFilesBatch>(folder, todayText, library, streams); },
+            streams);
     }
     if (!parser.isSet(nameOption) || !parser.isSet(dateOption))
         return BadInput(streams, QStringLiteral("--name and --date are required (see --help)"));
@@ -258,14 +229,14 @@ int RunCommand(const QStringList& arguments, const Streams& streams)
     if (json) {
         const std::unique_ptr<Output> output = OpenOutput(outFile, streams);
         QByteArray object;
-        AppendRequestJson(object, request, todayText);
+        AppendProfileJson(object, request.name, request.dateText, todayText,
+                          CalculateNumberProfile(request.name, request.dateText));
         object += '\n';
         output->write(object);
         output->finish();
         return kExitOk;
     }
-    const TextLibrary library =
-        parser.isSet(libraryOption) ? TextLibrary(parser.value(libraryOption)) : TextLibrary();
+    const TextLibrary library = LibraryOf(parser, libraryOption);
     return RunReport(request, todayText, library, {outFile, fileOf(pdfOption)}, streams);
 }
 } // namespace
@@ -280,6 +251,7 @@ bool WantsPdf(const QStringList& arguments)
 int RunReportCommand(const QStringList& arguments, std::FILE* out, std::FILE* err, std::FILE* in)
 {
     const Streams streams{out, err, in};
+    KeepFreedMemory();
     try {
         return RunCommand(arguments, streams);
     } catch (const OutputError& error) {

@@ -1,5 +1,6 @@
 #include "Report.h"
 
+#include "LibraryReader.h"
 #include "MemoText.h"
 #include "TopicFill.h"
 
@@ -16,11 +17,17 @@ void AssembleReport(const QList<const MemoText*>& blocks, MemoText& report)
 QString ComposeReport(const TopicInputs& inputs, const QString& todayText,
                       const TextLibrary& library)
 {
+    FolderReader reader(library);
+    return ComposeReport(inputs, todayText, reader);
+}
+
+QString ComposeReport(const TopicInputs& inputs, const QString& todayText, LibraryReader& reader)
+{
     std::array<MemoText, kTopics.size()> memos;
     TopicNumbersObserver nobody;
     QList<const MemoText*> blocks;
     for (std::size_t i = 0; i < kTopics.size(); ++i) {
-        FillTopicMemo(kTopics[i].topic, inputs, todayText, memos[i], library, nobody);
+        FillTopicMemo(kTopics[i].topic, inputs, todayText, memos[i], reader, nobody);
         blocks << &memos[i];
     }
     MemoText report;

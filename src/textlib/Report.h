@@ -7,6 +7,7 @@
 
 namespace zifarion {
 
+class LibraryReader;
 class MemoText;
 class TextLibrary;
 
@@ -19,5 +20,7 @@ void AssembleReport(const QList<const MemoText*>& blocks, MemoText& report);
 // assembles it after a calculation fills its topic windows.
 QString ComposeReport(const TopicInputs& inputs, const QString& todayText,
                       const TextLibrary& library);
+// The same with the texts read by `reader`.
+QString ComposeReport(const TopicInputs& inputs, const QString& todayText, LibraryReader& reader);
 
 } // namespace zifarion

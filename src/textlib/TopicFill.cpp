@@ -1,8 +1,7 @@
 #include "TopicFill.h"
 
+#include "LibraryReader.h"
 #include "MemoText.h"
-#include "TextLibrary.h"
-#include "TextReading.h"
 
 namespace zifarion {
 
@@ -10,26 +9,30 @@ namespace {
 // Reads each selected text into the memo as the selection asks for it.
 class MemoSink final : public TopicSink {
 public:
-    MemoSink(MemoText& memo, const TextLibrary& library) : m_memo(memo), m_library(library) {}
+    MemoSink(MemoText& memo, LibraryReader& reader) : m_memo(memo), m_reader(reader) {}
 
-    void loadWholeText(const LibraryFile& file) override
-    {
-        LoadWholeText(m_memo, m_library.pathOf(file));
-    }
+    void loadWholeText(const LibraryFile& file) override { m_reader.loadWholeText(m_memo, file); }
     void appendTextLines(const LibraryFile& file) override
     {
-        AppendTextLines(m_memo, m_library.pathOf(file));
+        m_reader.appendTextLines(m_memo, file);
     }
     void appendLine(const QString& line) override { m_memo.appendLine(line); }
 
 private:
     MemoText& m_memo;
-    const TextLibrary& m_library;
+    LibraryReader& m_reader;
 };
 } // namespace
 
 void FillTopicMemo(Topic topic, const TopicInputs& inputs, const QString& todayText, MemoText& memo,
                    const TextLibrary& library, TopicNumbersObserver& observer)
+{
+    FolderReader reader(library);
+    FillTopicMemo(topic, inputs, todayText, memo, reader, observer);
+}
+
+void FillTopicMemo(Topic topic, const TopicInputs& inputs, const QString& todayText, MemoText& memo,
+                   LibraryReader& reader, TopicNumbersObserver& observer)
 {
     const bool replaces = ReplacesItsText(topic);
     if (replaces)
@@ -37,7 +40,7 @@ void FillTopicMemo(Topic topic, const TopicInputs& inputs, const QString& todayT
     const TopicNumbers numbers = ComputeTopicNumbers(topic, inputs, todayText, observer);
     if (!replaces && !memo.isEmpty())
         return;
-    MemoSink sink(memo, library);
+    MemoSink sink(memo, reader);
     SelectTopicTexts(topic, inputs, numbers, sink);
 }
 

@@ -4,6 +4,7 @@
 
 namespace zifarion {
 
+class LibraryReader;
 class MemoText;
 class TextLibrary;
 
@@ -12,5 +13,8 @@ class TextLibrary;
 // `observer`) and append their texts only while the memo is empty.
 void FillTopicMemo(Topic topic, const TopicInputs& inputs, const QString& todayText, MemoText& memo,
                    const TextLibrary& library, TopicNumbersObserver& observer);
+// The same with the texts read by `reader`.
+void FillTopicMemo(Topic topic, const TopicInputs& inputs, const QString& todayText, MemoText& memo,
+                   LibraryReader& reader, TopicNumbersObserver& observer);
 
 } // namespace zifarion

@@ -169,6 +169,11 @@ TEST(ReportCommandInput, BadInputExitsWithTwoAndAMessage)
         {"--name", "ИВАН", "--format", "json"},
         {"--batch", "/nonexistent/zifarion", "--format", "json"},
         {"--name", "ИВАН", "--date", "10.01.1960", "--format", "json", "--pdf", "ivan.pdf"},
+        {"--batch", "-"},
+        {"--name", "ИВАН", "--date", "10.01.1960", "--out-dir", "."},
+        {"--batch", "-", "--format", "json", "--out-dir", "."},
+        {"--batch", "-", "--out-dir", "/nonexistent/zifarion"},
+        {"--batch", "-", "--out-dir", ".", "--out", "all.txt"},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -292,7 +297,7 @@ TEST(ReportCommandInput, HelpNamesEveryOption)
     const Outcome run = RunWith({"--help"});
     EXPECT_EQ(run.status, kExitOk);
     for (const char* option : {"--name", "--date", "--today", "--library", "--out", "--pdf",
-                               "--format", "--batch", "--list-library", "--help"})
+                               "--format", "--batch", "--out-dir", "--list-library", "--help"})
         EXPECT_TRUE(run.out.contains(option)) << option;
 }
 

@@ -1,0 +1,92 @@
+#include "GeneratedLibrary.h"
+
+#include "cli/ReportCommand.h"
+#include "cli/Request.h"
+#include "cli/RequestReport.h"
+#include "textlib/CachedLibraryReader.h"
+#include "textlib/SavedReport.h"
+#include "textlib/TextLibrary.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+using namespace zifarion;
+
+namespace {
+
+constexpr int kPeople = 500;
+
+// Batch lines of names of 1 to 12 Cyrillic capitals and real dates, the
+// same every run.
+QList<QByteArray> People()
+{
+    QRandomGenerator random(1960);
+    QList<QByteArray> lines;
+    for (int i = 0; i < kPeople; ++i) {
+        QString name;
+        const int length = 1 + random.bounded(12);
+        for (int j = 0; j < length; ++j)
+            name += QChar(u'А' + random.bounded(32));
+        lines << QStringLiteral("%1;%2.%3.%4")
+                     .arg(name)
+                     .arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'))
+                     .arg(1 + random.bounded(12), 2, 10, QLatin1Char('0'))
+                     .arg(1900 + random.bounded(125))
+                     .toUtf8();
+    }
+    return lines;
+}
+
+// zifarion-report --batch FILE --out-dir DIR: every report saved as a file.
+void BM_ReportFilesBatch(benchmark::State& state)
+{
+    GeneratedLibrary library;
+    QTemporaryDir folder;
+    const QString batch = folder.filePath(QStringLiteral("people.txt"));
+    QFile file(batch);
+    if (!file.open(QIODevice::WriteOnly) || file.write(People().join('\n') + '\n') < 0) {
+        state.SkipWithError("cannot write the batch");
+        return;
+    }
+    file.close();
+    const QString reports = folder.filePath(QStringLiteral("reports"));
+    QDir().mkpath(reports);
+    const QStringList arguments = {"zifarion-report", "--batch", batch,
+                                   "--out-dir",       reports,   "--library",
+                                   library.root(),    "--today", "14.12.2025"};
+    std::FILE* const nowhere = std::fopen("/dev/null", "w");
+    for (auto _ : state) {
+        if (cli::RunReportCommand(arguments, nowhere, nowhere) != cli::kExitOk)
+            state.SkipWithError("a line failed");
+    }
+    std::fclose(nowhere);
+    state.SetItemsProcessed(state.iterations() * kPeople);
+}
+BENCHMARK(BM_ReportFilesBatch)->Unit(benchmark::kMillisecond);
+
+// The same reports, read from the same library once and made into the bytes
+// a file would hold, without writing them.
+void BM_ReportsInMemory(benchmark::State& state)
+{
+    GeneratedLibrary library;
+    const QList<QByteArray> people = People();
+    const TextLibrary texts(library.root());
+    const QString today = QStringLiteral("14.12.2025");
+    for (auto _ : state) {
+        CachedLibraryReader reader(texts);
+        for (const QByteArray& line : people) {
+            const cli::Request request = cli::ParseBatchLine(line, false);
+            benchmark::DoNotOptimize(
+                SavedReportBytes(cli::RequestReport(request, today, reader)).size());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kPeople);
+}
+BENCHMARK(BM_ReportsInMemory)->Unit(benchmark::kMillisecond);
+
+} // namespace

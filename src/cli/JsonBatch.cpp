@@ -1,0 +1,43 @@
+#include "JsonBatch.h"
+
+#include "ProfileJson.h"
+
+#include "core/NumberProfile.h"
+
+namespace zifarion::cli {
+
+namespace {
+constexpr qsizetype kFlushSize = 1 << 16;
+} // namespace
+
+JsonBatch::JsonBatch(std::unique_ptr<Output> output, QString todayText)
+    : m_output(std::move(output)), m_todayText(std::move(todayText))
+{
+    m_json.reserve(kFlushSize + 4096);
+}
+
+void JsonBatch::take(qint64 lineNumber, const Request& request)
+{
+    if (request.error.isEmpty()) {
+        AppendProfileJson(m_json, request.name, request.dateText, m_todayText,
+                          CalculateNumberProfile(request.name, request.dateText));
+    } else {
+        m_allGood = false;
+        AppendLineErrorJson(m_json, lineNumber, request.error);
+    }
+    m_json += '\n';
+    if (m_json.size() > kFlushSize) {
+        m_output->write(m_json);
+        m_json.resize(0);
+    }
+}
+
+bool JsonBatch::finish()
+{
+    m_output->write(m_json);
+    m_json.resize(0);
+    m_output->finish();
+    return m_allGood;
+}
+
+} // namespace zifarion::cli

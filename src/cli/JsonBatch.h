@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Batch.h"
+
+namespace zifarion::cli {
+
+// A batch as JSON: one object a line, in order, a bad line as
+// {"line": N, "error": "..."} in its place.
+class JsonBatch final : public BatchLines {
+public:
+    JsonBatch(std::unique_ptr<Output> output, QString todayText);
+    void take(qint64 lineNumber, const Request& request) override;
+    bool finish() override;
+
+private:
+    std::unique_ptr<Output> m_output;
+    QString m_todayText;
+    // One buffer for the whole batch, written out whenever it holds enough
+    // and emptied without giving its memory back.
+    QByteArray m_json;
+    bool m_allGood = true;
+};
+
+} // namespace zifarion::cli

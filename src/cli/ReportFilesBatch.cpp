@@ -1,0 +1,90 @@
+#include "ReportFilesBatch.h"
+
+#include "ReportFileName.h"
+#include "RequestReport.h"
+
+#include "core/Error.h"
+#include "textlib/SavedReport.h"
+
+#include <memory>
+
+namespace zifarion::cli {
+
+namespace {
+constexpr int kSavers = 16;
+// Reports made and not yet saved: enough to keep every saver busy, few
+// enough to hold little memory.
+constexpr std::size_t kLinesOnTheirWay = 4 * kSavers;
+
+std::future<QString> Failed(const QString& reason)
+{
+    std::promise<QString> failure;
+    failure.set_value(reason);
+    return failure.get_future();
+}
+} // namespace
+
+ReportFilesBatch::ReportFilesBatch(const QString& folder, QString todayText,
+                                   const TextLibrary& library, const Streams& streams)
+    : m_folder(folder.endsWith(u'/') ? folder : folder + u'/'), m_todayText(std::move(todayText)),
+      m_reader(library), m_streams(streams)
+{
+    m_savers.setMaxThreadCount(kSavers);
+}
+
+// A batch cut short by an error still lets the saves under way end.
+ReportFilesBatch::~ReportFilesBatch()
+{
+    m_savers.waitForDone();
+}
+
+void ReportFilesBatch::take(qint64 lineNumber, const Request& request)
+{
+    if (!request.error.isEmpty()) {
+        m_lines.push_back({lineNumber, Failed(request.error)});
+    } else {
+        try {
+            const QByteArray bytes =
+                SavedReportBytes(RequestReport(request, m_todayText, m_reader));
+            auto failure = std::make_shared<std::promise<QString>>();
+            m_lines.push_back({lineNumber, failure->get_future()});
+            m_savers.start(
+                [failure, bytes, path = m_folder + ReportFileName(lineNumber, request.name)] {
+                    try {
+                        FileOutput file(path);
+                        file.write(bytes);
+                        file.finish();
+                        failure->set_value(QString());
+                    } catch (const Error& error) {
+                        failure->set_value(ErrorBoxText(error.message()));
+                    } catch (...) {
+                        failure->set_exception(std::current_exception());
+                    }
+                });
+        } catch (const Error& error) {
+            m_lines.push_back({lineNumber, Failed(ErrorBoxText(error.message()))});
+        }
+    }
+    while (m_lines.size() > kLinesOnTheirWay)
+        settleOldest();
+}
+
+bool ReportFilesBatch::finish()
+{
+    while (!m_lines.empty())
+        settleOldest();
+    return m_allGood;
+}
+
+void ReportFilesBatch::settleOldest()
+{
+    Line line = std::move(m_lines.front());
+    m_lines.pop_front();
+    const QString failure = line.failure.get();
+    if (failure.isEmpty())
+        return;
+    m_allGood = false;
+    WriteMessage(m_streams, QStringLiteral("line %1: %2").arg(line.number).arg(failure));
+}
+
+} // namespace zifarion::cli
