@@ -1,5 +1,6 @@
 #include "GeneratedLibrary.h"
 
+#include "cli/FreedMemory.h"
 #include "cli/ReportCommand.h"
 #include "cli/Request.h"
 #include "cli/RequestReport.h"
@@ -77,6 +78,8 @@ void BM_ReportsInMemory(benchmark::State& state)
     const QList<QByteArray> people = People();
     const TextLibrary texts(library.root());
     const QString today = QStringLiteral("14.12.2025");
+    // As the command does, so that both keep their memory alike.
+    cli::KeepFreedMemory();
     for (auto _ : state) {
         CachedLibraryReader reader(texts);
         for (const QByteArray& line : people) {
