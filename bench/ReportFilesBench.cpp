@@ -68,7 +68,8 @@ void BM_ReportFilesBatch(benchmark::State& state)
     std::fclose(nowhere);
     state.SetItemsProcessed(state.iterations() * kPeople);
 }
-BENCHMARK(BM_ReportFilesBatch)->Unit(benchmark::kMillisecond);
+// Wall-clock time: the files are saved on threads of their own.
+BENCHMARK(BM_ReportFilesBatch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same reports, read from the same library once and made into the bytes
 // a file would hold, without writing them.
@@ -90,6 +91,6 @@ void BM_ReportsInMemory(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kPeople);
 }
-BENCHMARK(BM_ReportsInMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportsInMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
