@@ -44,7 +44,7 @@ DatePicker::DatePicker(QDate initial, QWidget* parent) : QLineEdit(parent)
 {
     setMaxLength(10);
     setValidator(new DateTextValidator(this));
-    setupCalendar();
+    setupDropDown();
     connect(this, &QLineEdit::textChanged, this, &DatePicker::updateMark);
     connect(this, &QLineEdit::editingFinished, this, [this] {
         if (hasDate())
@@ -53,7 +53,17 @@ DatePicker::DatePicker(QDate initial, QWidget* parent) : QLineEdit(parent)
     setDate(initial);
 }
 
-void DatePicker::setupCalendar()
+void DatePicker::setupDropDown()
+{
+    QAction* dropDown = addAction(PictureIcon(QStringLiteral(":/icons/drop-down.svg"), {16, 16}),
+                                  QLineEdit::TrailingPosition);
+    dropDown->setText(QStringLiteral("Календарь"));
+    connect(dropDown, &QAction::triggered, this, &DatePicker::showCalendar);
+}
+
+// Most people type the date, so the calendar is not made before the window
+// shows but when it is first opened.
+void DatePicker::makeCalendar()
 {
     m_popup = new QWidget(this, Qt::Popup);
     m_calendar = new QCalendarWidget(m_popup);
@@ -73,11 +83,13 @@ void DatePicker::setupCalendar()
     closeCalendar->setShortcut(Qt::Key_Escape);
     m_popup->addAction(closeCalendar);
     connect(closeCalendar, &QAction::triggered, m_popup, &QWidget::hide);
+}
 
-    QAction* dropDown = addAction(PictureIcon(QStringLiteral(":/icons/drop-down.svg"), {16, 16}),
-                                  QLineEdit::TrailingPosition);
-    dropDown->setText(QStringLiteral("Календарь"));
-    connect(dropDown, &QAction::triggered, this, &DatePicker::showCalendar);
+QCalendarWidget* DatePicker::calendar()
+{
+    if (!m_calendar)
+        makeCalendar();
+    return m_calendar;
 }
 
 QDate DatePicker::date() const
@@ -92,12 +104,13 @@ void DatePicker::setDate(QDate date)
 
 void DatePicker::showCalendar()
 {
+    QCalendarWidget* const shown = calendar();
     if (hasDate())
-        m_calendar->setSelectedDate(date());
+        shown->setSelectedDate(date());
     m_popup->adjustSize();
     m_popup->move(mapToGlobal(rect().bottomLeft()));
     m_popup->show();
-    m_calendar->setFocus(Qt::PopupFocusReason);
+    shown->setFocus(Qt::PopupFocusReason);
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event)

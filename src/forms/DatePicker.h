@@ -23,7 +23,8 @@ public:
     // Shows the mark on a text that names no date, also while it is being typed.
     void markIfNoDate();
 
-    QCalendarWidget* calendar() const { return m_calendar; }
+    // The drop-down calendar, made when it is first needed.
+    QCalendarWidget* calendar();
     void showCalendar();
 
 protected:
@@ -33,7 +34,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void setupCalendar();
+    void setupDropDown();
+    void makeCalendar();
     void typeCharacter(QChar typed);
     void showMark(bool noDate);
     void updateMark();
