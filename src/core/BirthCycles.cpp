@@ -15,13 +15,35 @@ namespace {
 // text as it stands, not an empty line.
 const QString kCarriageReturnLine = QStringLiteral("\r");
 
-int FoldTwiceBySum(int sum)
+int FoldTwiceBySum(int sum, QList<int>* values)
 {
-    if (sum > 9)
+    NoteValue(values, sum);
+    for (int fold = 0; fold < 2 && sum > 9; ++fold) {
         sum = SumFirstTwoDigits(sum);
-    if (sum > 9)
-        sum = SumFirstTwoDigits(sum);
+        NoteValue(values, sum);
+    }
     return sum;
+}
+
+// A digit sum of a part of a date, noted as its terms and its first value.
+int NotedSum(int (*partSum)(const QString&, QList<int>*), const QString& dateText,
+             NumberSteps* steps)
+{
+    const int sum = partSum(dateText, TermsOf(steps));
+    NoteValue(ValuesOf(steps), sum);
+    return sum;
+}
+
+// Picks one member of a steps record when there is one.
+template <typename Record> NumberSteps* Member(Record* record, NumberSteps Record::*member)
+{
+    return record ? &(record->*member) : nullptr;
+}
+
+template <typename Record, std::size_t N>
+NumberSteps* Element(Record* record, std::array<NumberSteps, N> Record::*member, std::size_t i)
+{
+    return record ? &(record->*member)[i] : nullptr;
 }
 
 LibraryFile Numbered(Shelf shelf, int number, const QString& suffix = QString())
@@ -30,19 +52,26 @@ LibraryFile Numbered(Shelf shelf, int number, const QString& suffix = QString())
 }
 } // namespace
 
-Challenges ComputeChallenges(const QString& birthDateText)
+Challenges ComputeChallenges(const QString& birthDateText, ChallengeSteps* steps)
 {
-    const int daySum = DaySum(birthDateText);
-    const int monthSum = MonthSum(birthDateText);
-    const int yearSum = YearSum(birthDateText);
+    using S = ChallengeSteps;
+    const int daySum = DaySum(birthDateText, TermsOf(Member(steps, &S::day)));
+    const int monthSum = MonthSum(birthDateText, TermsOf(Member(steps, &S::month)));
+    const int yearSum = YearSum(birthDateText, TermsOf(Member(steps, &S::year)));
     Challenges challenges;
-    challenges.day = FoldTwiceBySum(daySum);
-    challenges.month = FoldTwiceBySum(monthSum);
-    challenges.year = FoldTwiceBySum(yearSum);
-    const int first = std::abs(challenges.day - challenges.month);
-    const int second = std::abs(challenges.day - challenges.year);
-    challenges.values = {first, second, std::abs(first - second),
-                         std::abs(challenges.month - challenges.year)};
+    challenges.day = FoldTwiceBySum(daySum, ValuesOf(Member(steps, &S::day)));
+    challenges.month = FoldTwiceBySum(monthSum, ValuesOf(Member(steps, &S::month)));
+    challenges.year = FoldTwiceBySum(yearSum, ValuesOf(Member(steps, &S::year)));
+    const auto difference = [steps](std::size_t i, int a, int b) {
+        const int value = std::abs(a - b);
+        NoteOperation(Element(steps, &S::values, i), NumberSteps::Operation::Difference, a, b,
+                      value);
+        return value;
+    };
+    const int first = difference(0, challenges.day, challenges.month);
+    const int second = difference(1, challenges.day, challenges.year);
+    challenges.values = {first, second, difference(2, first, second),
+                         difference(3, challenges.month, challenges.year)};
     return challenges;
 }
 
@@ -59,24 +88,37 @@ void SelectChallengeTexts(const Challenges& challenges, int nameLength, TopicSin
         sink.appendTextLines(FileOn(Shelf::Habit, habit));
 }
 
-LifeStageNumbers ComputeLifeStageNumbers(const QString& birthDateText)
+LifeStageNumbers ComputeLifeStageNumbers(const QString& birthDateText, LifeStageSteps* steps)
 {
+    using S = LifeStageSteps;
+    const auto foldPart = [&birthDateText](auto partSum, NumberSteps* noted) {
+        return FoldToDigit(NotedSum(partSum, birthDateText, noted), ValuesOf(noted));
+    };
     LifeStageNumbers numbers;
-    numbers.day = FoldToDigit(DaySum(birthDateText));
-    numbers.month = FoldToDigit(MonthSum(birthDateText));
-    numbers.year = FoldToDigit(YearSum(birthDateText));
+    numbers.day = foldPart(DaySum, Member(steps, &S::day));
+    numbers.month = foldPart(MonthSum, Member(steps, &S::month));
+    numbers.year = foldPart(YearSum, Member(steps, &S::year));
     const int first = numbers.day + numbers.month;
     const int second = numbers.day + numbers.year;
-    numbers.stages = {FoldToDigit(first), FoldToDigit(second), FoldToDigit(first + second),
-                      FoldToDigit(numbers.month + numbers.year)};
+    const std::pair<int, int> terms[] = {{numbers.day, numbers.month},
+                                         {numbers.day, numbers.year},
+                                         {first, second},
+                                         {numbers.month, numbers.year}};
+    for (std::size_t i = 0; i < numbers.stages.size(); ++i) {
+        NumberSteps* noted = Element(steps, &S::stages, i);
+        NoteTerms(noted, {terms[i].first, terms[i].second});
+        numbers.stages[i] = FoldToDigit(terms[i].first + terms[i].second, ValuesOf(noted));
+    }
     return numbers;
 }
 
-LifeStageAges ComputeLifeStageAges(const QString& birthForceText)
+LifeStageAges ComputeLifeStageAges(const QString& birthForceText, NumberSteps* firstEnd)
 {
     // The first stage lasts until 36 minus the birth force number; the
     // next two last nine years each.
-    const int first = 36 - StrToInt(birthForceText);
+    const int birthForce = StrToInt(birthForceText);
+    const int first = 36 - birthForce;
+    NoteOperation(firstEnd, NumberSteps::Operation::Subtraction, 36, birthForce, first);
     LifeStageAges ages;
     ages.boundaries = {first, first + 9, first + 18};
     const auto [a1, a2, a3] = ages.boundaries;
@@ -99,17 +141,26 @@ void SelectLifeStageTexts(const LifeStageNumbers& numbers, const LifeStageAges& 
     }
 }
 
-PersonalNumbers ComputePersonalNumbers(const QString& birthDateText, const QString& todayText)
+PersonalNumbers ComputePersonalNumbers(const QString& birthDateText, const QString& todayText,
+                                       PersonalSteps* steps)
 {
-    const int birthDaySum = DaySum(birthDateText);
-    const int birthMonthSum = MonthSum(birthDateText);
-    const int todayYearSum = YearSum(todayText);
-    const int todayMonthSum = MonthSum(todayText);
-    const int todayDaySum = DaySum(todayText);
+    using S = PersonalSteps;
+    const int birthDaySum = NotedSum(DaySum, birthDateText, Member(steps, &S::birthDay));
+    const int birthMonthSum = NotedSum(MonthSum, birthDateText, Member(steps, &S::birthMonth));
+    const int todayYearSum = NotedSum(YearSum, todayText, Member(steps, &S::todayYear));
+    const int todayMonthSum = NotedSum(MonthSum, todayText, Member(steps, &S::todayMonth));
+    const int todayDaySum = NotedSum(DaySum, todayText, Member(steps, &S::todayDay));
+    const auto foldSum = [steps](NumberSteps S::*member, std::initializer_list<int> terms) {
+        NoteTerms(Member(steps, member), terms);
+        int sum = 0;
+        for (const int term : terms)
+            sum += term;
+        return FoldToDigit(sum, ValuesOf(Member(steps, member)));
+    };
     PersonalNumbers numbers;
-    numbers.year = FoldToDigit(birthDaySum + birthMonthSum + todayYearSum);
-    numbers.month = FoldToDigit(numbers.year + todayMonthSum);
-    numbers.day = FoldToDigit(numbers.year + todayDaySum + todayMonthSum);
+    numbers.year = foldSum(&S::year, {birthDaySum, birthMonthSum, todayYearSum});
+    numbers.month = foldSum(&S::month, {numbers.year, todayMonthSum});
+    numbers.day = foldSum(&S::day, {numbers.year, todayDaySum, todayMonthSum});
     return numbers;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Steps.h"
 #include "TopicSink.h"
 
 #include <QString>
@@ -26,7 +27,16 @@ struct Challenges {
     std::array<int, 4> values{};
 };
 
-Challenges ComputeChallenges(const QString& birthDateText);
+// The steps of the challenges: each part's digit sum with its folding, and
+// the four differences.
+struct ChallengeSteps {
+    NumberSteps day;
+    NumberSteps month;
+    NumberSteps year;
+    std::array<NumberSteps, 4> values;
+};
+
+Challenges ComputeChallenges(const QString& birthDateText, ChallengeSteps* steps = nullptr);
 
 // The four challenge texts, then the habit text for the name's length
 // (10..12 letters fold to 1..3).
@@ -46,8 +56,17 @@ struct LifeStageAges {
     std::array<QString, 4> texts; // "до 28 лет." … "c 46 лет."
 };
 
-LifeStageNumbers ComputeLifeStageNumbers(const QString& birthDateText);
-LifeStageAges ComputeLifeStageAges(const QString& birthForceText);
+struct LifeStageSteps {
+    NumberSteps day;
+    NumberSteps month;
+    NumberSteps year;
+    std::array<NumberSteps, 4> stages;
+};
+
+LifeStageNumbers ComputeLifeStageNumbers(const QString& birthDateText,
+                                         LifeStageSteps* steps = nullptr);
+// `firstEnd` notes how the age at the end of the first stage came out.
+LifeStageAges ComputeLifeStageAges(const QString& birthForceText, NumberSteps* firstEnd = nullptr);
 
 // Per stage: a separator line, the heading of caption and ages, the text.
 void SelectLifeStageTexts(const LifeStageNumbers& numbers, const LifeStageAges& ages,
@@ -60,7 +79,21 @@ struct PersonalNumbers {
     int day = 0;
 };
 
-PersonalNumbers ComputePersonalNumbers(const QString& birthDateText, const QString& todayText);
+// The digit sums of the birth day and month and of today's date, then the
+// three numbers made of them.
+struct PersonalSteps {
+    NumberSteps birthDay;
+    NumberSteps birthMonth;
+    NumberSteps todayDay;
+    NumberSteps todayMonth;
+    NumberSteps todayYear;
+    NumberSteps year;
+    NumberSteps month;
+    NumberSteps day;
+};
+
+PersonalNumbers ComputePersonalNumbers(const QString& birthDateText, const QString& todayText,
+                                       PersonalSteps* steps = nullptr);
 
 // An empty line, the year heading, the year text, a carriage-return line and
 // the day line.

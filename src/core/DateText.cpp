@@ -9,11 +9,16 @@ constexpr int kDayPositions[] = {1, 2};
 constexpr int kMonthPositions[] = {4, 5};
 constexpr int kYearPositions[] = {7, 8, 9, 10};
 
-template <std::size_t N> int SumDigitsAt(const QString& dateText, const int (&positions)[N])
+template <std::size_t N>
+int SumDigitsAt(const QString& dateText, const int (&positions)[N], QList<int>* digits)
 {
     int sum = 0;
-    for (const int position : positions)
-        sum += DateDigitAt(dateText, position);
+    for (const int position : positions) {
+        const int digit = DateDigitAt(dateText, position);
+        if (digits)
+            digits->append(digit);
+        sum += digit;
+    }
     return sum;
 }
 } // namespace
@@ -51,19 +56,19 @@ int DateDigitAt(const QString& dateText, int position)
     return StrToInt(dateText.mid(index, 1));
 }
 
-int DaySum(const QString& dateText)
+int DaySum(const QString& dateText, QList<int>* digits)
 {
-    return SumDigitsAt(dateText, kDayPositions);
+    return SumDigitsAt(dateText, kDayPositions, digits);
 }
 
-int MonthSum(const QString& dateText)
+int MonthSum(const QString& dateText, QList<int>* digits)
 {
-    return SumDigitsAt(dateText, kMonthPositions);
+    return SumDigitsAt(dateText, kMonthPositions, digits);
 }
 
-int YearSum(const QString& dateText)
+int YearSum(const QString& dateText, QList<int>* digits)
 {
-    return SumDigitsAt(dateText, kYearPositions);
+    return SumDigitsAt(dateText, kYearPositions, digits);
 }
 
 } // namespace zifarion

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 namespace zifarion {
@@ -14,9 +15,10 @@ QString DateText(QDate date);
 // throws ConversionError naming it.
 int DateDigitAt(const QString& dateText, int position);
 
-// The digit sums of the three parts of a date text.
-int DaySum(const QString& dateText);
-int MonthSum(const QString& dateText);
-int YearSum(const QString& dateText);
+// The digit sums of the three parts of a date text. Each appends the digits
+// it adds to `digits` when it is given.
+int DaySum(const QString& dateText, QList<int>* digits = nullptr);
+int MonthSum(const QString& dateText, QList<int>* digits = nullptr);
+int YearSum(const QString& dateText, QList<int>* digits = nullptr);
 
 } // namespace zifarion

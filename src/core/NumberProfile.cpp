@@ -19,7 +19,7 @@ constexpr std::array<std::array<int, 3>, kPlaneCount> kPlaneDigits = {{
 }};
 } // namespace
 
-NameSums SumNameLetters(QStringView name)
+NameSums SumNameLetters(QStringView name, ProfileWorking* working)
 {
     char codes[kMaxNameLength];
     NameSums sums;
@@ -31,64 +31,89 @@ NameSums SumNameLetters(QStringView name)
         (letter.vowel ? sums.vowels : sums.consonants) += letter.value;
         if (letter.value != 0)
             ++sums.digitCount[static_cast<std::size_t>(letter.value - 1)];
+        if (working) {
+            working->letters.append(
+                {FromAnsi(QByteArrayView(codes + i, 1)).at(0), letter.value, letter.vowel});
+            working->destiny.terms.append(letter.value);
+            (letter.vowel ? working->heart : working->appearance).terms.append(letter.value);
+        }
     }
     return sums;
 }
 
-int NameNumber(int letterSum)
+int NameNumber(int letterSum, QList<int>* values)
 {
-    return ReduceToDigit(letterSum, SecondStep::FoldToDigit);
+    return ReduceToDigit(letterSum, SecondStep::FoldToDigit, values);
 }
 
-int BirthDateDigitSum(const QString& dateText)
+int BirthDateDigitSum(const QString& dateText, QList<int>* digits)
 {
-    return DaySum(dateText) + MonthSum(dateText) + YearSum(dateText);
+    return DaySum(dateText, digits) + MonthSum(dateText, digits) + YearSum(dateText, digits);
 }
 
-int BirthForceNumber(const QString& dateText)
+int BirthForceNumber(const QString& dateText, NumberSteps* steps)
 {
-    return ReduceToDigit(BirthDateDigitSum(dateText), SecondStep::SumFirstTwoDigits);
+    return ReduceToDigit(BirthDateDigitSum(dateText, TermsOf(steps)), SecondStep::SumFirstTwoDigits,
+                         ValuesOf(steps));
 }
 
-int RealityNumber(int destiny, int birthForce)
+int RealityNumber(int destiny, int birthForce, NumberSteps* steps)
 {
-    return ReduceToDigit(destiny + birthForce, SecondStep::FoldToDigit);
+    NoteTerms(steps, {destiny, birthForce});
+    return ReduceToDigit(destiny + birthForce, SecondStep::FoldToDigit, ValuesOf(steps));
 }
 
-PlaneValues PlanesOfExpression(const DigitCounts& counts)
+PlaneValues PlanesOfExpression(const DigitCounts& counts,
+                               std::array<PlaneSteps, kPlaneCount>* steps)
 {
     PlaneValues planes{};
     for (std::size_t plane = 0; plane < kPlaneDigits.size(); ++plane) {
+        PlaneSteps* noted = steps ? &(*steps)[plane] : nullptr;
         int raw = 0;
         for (const int digit : kPlaneDigits[plane]) {
-            if (digit != 0)
-                raw += digit * counts[static_cast<std::size_t>(digit - 1)];
+            if (digit == 0)
+                continue;
+            const int count = counts[static_cast<std::size_t>(digit - 1)];
+            raw += digit * count;
+            if (noted) {
+                noted->digits.append(digit);
+                noted->counts.append(count);
+                noted->steps.terms.append(digit * count);
+            }
         }
-        planes[plane] = ReduceToDigit(raw, SecondStep::FoldToDigit);
+        planes[plane] =
+            ReduceToDigit(raw, SecondStep::FoldToDigit, noted ? &noted->steps.values : nullptr);
     }
     return planes;
 }
 
-int PlaneTotal(const PlaneValues& planes)
+int PlaneTotal(const PlaneValues& planes, NumberSteps* steps)
 {
+    if (steps)
+        steps->terms = QList<int>(planes.begin(), planes.end());
     const int sum = std::accumulate(planes.begin(), planes.end(), 0);
-    return ReduceToDigit(sum, SecondStep::SumFirstTwoDigits);
+    return ReduceToDigit(sum, SecondStep::SumFirstTwoDigits, ValuesOf(steps));
 }
 
-std::optional<NumberProfile> CalculateNumberProfile(const QString& name, const QString& dateText)
+std::optional<NumberProfile> CalculateNumberProfile(const QString& name, const QString& dateText,
+                                                    ProfileWorking* working)
 {
-    const NameSums sums = SumNameLetters(name);
+    const NameSums sums = SumNameLetters(name, working);
     if (sums.letters == 0)
         return std::nullopt;
+    const auto noted = [working](NumberSteps ProfileWorking::*steps) {
+        return working ? &(working->*steps) : nullptr;
+    };
     NumberProfile profile;
-    profile.destiny = NameNumber(sums.whole);
-    profile.heart = NameNumber(sums.vowels);
-    profile.birthForce = BirthForceNumber(dateText);
-    profile.appearance = NameNumber(sums.consonants);
-    profile.reality = RealityNumber(profile.destiny, profile.birthForce);
+    profile.destiny = NameNumber(sums.whole, ValuesOf(noted(&ProfileWorking::destiny)));
+    profile.heart = NameNumber(sums.vowels, ValuesOf(noted(&ProfileWorking::heart)));
+    profile.birthForce = BirthForceNumber(dateText, noted(&ProfileWorking::birthForce));
+    profile.appearance = NameNumber(sums.consonants, ValuesOf(noted(&ProfileWorking::appearance)));
+    profile.reality =
+        RealityNumber(profile.destiny, profile.birthForce, noted(&ProfileWorking::reality));
     profile.digitCount = sums.digitCount;
-    profile.planes = PlanesOfExpression(profile.digitCount);
-    profile.planeTotal = PlaneTotal(profile.planes);
+    profile.planes = PlanesOfExpression(profile.digitCount, working ? &working->planes : nullptr);
+    profile.planeTotal = PlaneTotal(profile.planes, noted(&ProfileWorking::planeTotal));
     return profile;
 }
 

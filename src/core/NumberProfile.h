@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Steps.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -30,6 +32,19 @@ struct NumberProfile {
     int planeTotal = 0;
 };
 
+// The steps of one calculation of a profile: each letter that counted, and
+// how each number came out of its letters, digits or other numbers.
+struct ProfileWorking {
+    QList<LetterStep> letters;
+    NumberSteps destiny;
+    NumberSteps heart;
+    NumberSteps appearance;
+    NumberSteps birthForce;
+    NumberSteps reality;
+    std::array<PlaneSteps, kPlaneCount> planes;
+    NumberSteps planeTotal;
+};
+
 // What the letters of a name add up to, from its first kMaxNameLength
 // characters in the code page: how many were taken, the sums of the three
 // letter tables, and how many letters have each value 1..9.
@@ -41,21 +56,24 @@ struct NameSums {
     DigitCounts digitCount{};
 };
 
-// One pass over the name; nothing is allocated.
-NameSums SumNameLetters(QStringView name);
+// One pass over the name; nothing is allocated unless the letters are noted
+// in `working`, with the terms of the destiny, heart and appearance sums.
+NameSums SumNameLetters(QStringView name, ProfileWorking* working = nullptr);
 
 // The destiny, heart and appearance numbers from their letter sums.
-int NameNumber(int letterSum);
+int NameNumber(int letterSum, QList<int>* values = nullptr);
 // The sum of the eight digits of a date text (dd.MM.yyyy); a character that
 // is no digit throws ConversionError naming it.
-int BirthDateDigitSum(const QString& dateText);
-int BirthForceNumber(const QString& dateText);
-int RealityNumber(int destiny, int birthForce);
-PlaneValues PlanesOfExpression(const DigitCounts& counts);
-int PlaneTotal(const PlaneValues& planes);
+int BirthDateDigitSum(const QString& dateText, QList<int>* digits = nullptr);
+int BirthForceNumber(const QString& dateText, NumberSteps* steps = nullptr);
+int RealityNumber(int destiny, int birthForce, NumberSteps* steps = nullptr);
+PlaneValues PlanesOfExpression(const DigitCounts& counts,
+                               std::array<PlaneSteps, kPlaneCount>* steps = nullptr);
+int PlaneTotal(const PlaneValues& planes, NumberSteps* steps = nullptr);
 
 // The whole calculation for a name and a date text (dd.MM.yyyy). An empty
-// name has no numbers.
-std::optional<NumberProfile> CalculateNumberProfile(const QString& name, const QString& dateText);
+// name has no numbers. Given `working`, every step is noted there as well.
+std::optional<NumberProfile> CalculateNumberProfile(const QString& name, const QString& dateText,
+                                                    ProfileWorking* working = nullptr);
 
 } // namespace zifarion

@@ -1,5 +1,6 @@
 #include "Reduction.h"
 
+#include "Steps.h"
 #include "StrictInt.h"
 
 #include <QString>
@@ -19,22 +20,28 @@ int SumFirstTwoDigits(int x)
     return StrToInt(digits.mid(0, 1)) + StrToInt(digits.mid(1, 1));
 }
 
-int FoldToDigit(int x)
+int FoldToDigit(int x, QList<int>* values)
 {
-    if (x >= 10 && x <= 108)
-        return (x - 1) % 9 + 1;
-    return x;
+    NoteValue(values, x);
+    const int folded = x >= 10 && x <= 108 ? (x - 1) % 9 + 1 : x;
+    NoteValue(values, folded);
+    return folded;
 }
 
-int ReduceToDigit(int x, SecondStep secondStep)
+int ReduceToDigit(int x, SecondStep secondStep, QList<int>* values)
 {
+    NoteValue(values, x);
     if (x <= 9)
         return x;
     const int firstSum = SumFirstTwoDigits(x);
+    NoteValue(values, firstSum);
     if (firstSum <= 9)
         return firstSum;
-    return secondStep == SecondStep::FoldToDigit ? FoldToDigit(firstSum)
-                                                 : SumFirstTwoDigits(firstSum);
+    if (secondStep == SecondStep::FoldToDigit)
+        return FoldToDigit(firstSum, values);
+    const int secondSum = SumFirstTwoDigits(firstSum);
+    NoteValue(values, secondSum);
+    return secondSum;
 }
 
 } // namespace zifarion
