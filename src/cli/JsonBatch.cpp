@@ -10,8 +10,8 @@ namespace {
 constexpr qsizetype kFlushSize = 1 << 16;
 } // namespace
 
-JsonBatch::JsonBatch(std::unique_ptr<Output> output, QString todayText)
-    : m_output(std::move(output)), m_todayText(std::move(todayText))
+JsonBatch::JsonBatch(std::unique_ptr<Output> output, QString todayText, bool withWorking)
+    : m_output(std::move(output)), m_todayText(std::move(todayText)), m_withWorking(withWorking)
 {
     m_json.reserve(kFlushSize + 4096);
 }
@@ -20,7 +20,7 @@ void JsonBatch::take(qint64 lineNumber, const Request& request)
 {
     if (request.error.isEmpty()) {
         AppendProfileJson(m_json, request.name, request.dateText, m_todayText,
-                          CalculateNumberProfile(request.name, request.dateText));
+                          CalculateNumberProfile(request.name, request.dateText), m_withWorking);
     } else {
         m_allGood = false;
         AppendLineErrorJson(m_json, lineNumber, request.error);

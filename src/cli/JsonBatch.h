@@ -5,16 +5,18 @@
 namespace zifarion::cli {
 
 // A batch as JSON: one object a line, in order, a bad line as
-// {"line": N, "error": "..."} in its place.
+// {"line": N, "error": "..."} in its place; `withWorking`, each object holds
+// the steps of its working too.
 class JsonBatch final : public BatchLines {
 public:
-    JsonBatch(std::unique_ptr<Output> output, QString todayText);
+    JsonBatch(std::unique_ptr<Output> output, QString todayText, bool withWorking = false);
     void take(qint64 lineNumber, const Request& request) override;
     bool finish() override;
 
 private:
     std::unique_ptr<Output> m_output;
     QString m_todayText;
+    bool m_withWorking = false;
     // One buffer for the whole batch, written out whenever it holds enough
     // and emptied without giving its memory back.
     QByteArray m_json;

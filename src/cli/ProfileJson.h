@@ -10,11 +10,13 @@
 namespace zifarion::cli {
 
 // Appends one calculation as a single-line JSON object: the main window's numbers,
-// the birth-date cycles of the topic windows for `todayText`, and the library
-// files the calculation reads. Without a profile (an empty name) the numbers
-// are null and no file is read, as the main window then shows nothing.
+// the birth-date cycles of the topic windows for `todayText`, the library
+// files the calculation reads and, `withWorking`, the steps of the working.
+// Without a profile (an empty name) the numbers are null and no file is read,
+// as the main window then shows nothing.
 void AppendProfileJson(QByteArray& out, const QString& name, const QString& dateText,
-                       const QString& todayText, const std::optional<NumberProfile>& profile);
+                       const QString& todayText, const std::optional<NumberProfile>& profile,
+                       bool withWorking = false);
 
 // Appends {"line": N, "error": "..."} for a batch line that could not be
 // calculated.

@@ -14,6 +14,7 @@
 #include "core/Error.h"
 #include "core/LibraryCatalogue.h"
 #include "core/NumberProfile.h"
+#include "core/WorkingText.h"
 #include "pdf/ReportPdf.h"
 #include "textlib/LibraryReader.h"
 #include "textlib/SavedReport.h"
@@ -31,6 +32,8 @@ namespace {
 const QString kHelpText = QStringLiteral(
     "Usage: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]\n"
     "                       [--library DIR] [--out FILE] [--pdf FILE]\n"
+    "       zifarion-report --name NAME --date DD.MM.YYYY --explain [--today DD.MM.YYYY]\n"
+    "                       [--out FILE]\n"
     "       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]\n"
     "                       [--out FILE]\n"
     "       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]\n"
@@ -58,6 +61,11 @@ const QString kHelpText = QStringLiteral(
     "  --pdf FILE         write the report to FILE as an A4 PDF document, as the\n"
     "                     report window saves it, instead of printing it; the same\n"
     "                     names as for --out\n"
+    "  --explain          print how each number was reached instead of the report:\n"
+    "                     the letters with their values, the sums and each\n"
+    "                     reduction, as the program's window «Ход расчёта» shows it\n"
+    "                     (UTF-8); with --format json, each object gains \"working\",\n"
+    "                     the same steps as data\n"
     "  --format json      print one JSON object instead of the report: name,\n"
     "                     birthDate, destiny, birthForce, heart, appearance, reality,\n"
     "                     digitCount (counts of the digits 1..9), physicalPlane,\n"
@@ -130,6 +138,20 @@ int RunReport(const Request& request, const QString& todayText, const TextLibrar
     return kExitOk;
 }
 
+// The working of the request's calculation, as the window «Ход расчёта» shows it.
+int RunExplain(const Request& request, const QString& todayText,
+               const std::optional<QString>& outFile, const Streams& streams)
+{
+    const std::optional<CalculationWorking> working =
+        WorkCalculation({request.name, request.dateText, todayText});
+    if (!working)
+        throw Error(QStringLiteral("Введите имя!"));
+    const std::unique_ptr<Output> output = OpenOutput(outFile, streams);
+    output->write(WorkingText(*working).toUtf8());
+    output->finish();
+    return kExitOk;
+}
+
 TextLibrary LibraryOf(const QCommandLineParser& parser, const QCommandLineOption& libraryOption)
 {
     return parser.isSet(libraryOption) ? TextLibrary(parser.value(libraryOption)) : TextLibrary();
@@ -151,9 +173,11 @@ int RunCommand(const QStringList& arguments, const Streams& streams)
     const QCommandLineOption batchOption = valueOption("batch");
     const QCommandLineOption outDirOption = valueOption("out-dir");
     const QCommandLineOption listLibraryOption(QStringLiteral("list-library"), QString());
+    const QCommandLineOption explainOption(QStringLiteral("explain"), QString());
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")}, QString());
     parser.addOptions({nameOption, dateOption, todayOption, libraryOption, outOption, pdfOption,
-                       formatOption, batchOption, outDirOption, listLibraryOption, helpOption});
+                       formatOption, batchOption, outDirOption, listLibraryOption, explainOption,
+                       helpOption});
     if (!parser.parse(arguments))
         return BadInput(streams, parser.errorText() + QStringLiteral(" (see --help)"));
     if (parser.isSet(helpOption)) {
@@ -187,6 +211,10 @@ int RunCommand(const QStringList& arguments, const Streams& streams)
     const std::optional<QString> outFile = fileOf(outOption);
     if (json && parser.isSet(pdfOption))
         return BadInput(streams, QStringLiteral("--pdf writes the report, not JSON (see --help)"));
+    const bool explain = parser.isSet(explainOption);
+    if (explain && (parser.isSet(pdfOption) || parser.isSet(outDirOption)))
+        return BadInput(streams, QStringLiteral("--explain prints the working, not a report to "
+                                                "--pdf or --out-dir (see --help)"));
 
     if (parser.isSet(outDirOption)) {
         if (!parser.isSet(batchOption) || json)
@@ -204,7 +232,8 @@ int RunCommand(const QStringList& arguments, const Streams& streams)
             return RunBatch(
                 parser.value(batchOption),
                 [&] {
-                    return std::make_unique<JsonBatch>(OpenOutput(outFile, streams), todayText);
+                    return std::make_unique<JsonBatch>(OpenOutput(outFile, streams), todayText,
+                                                       explain);
                 },
                 streams);
         }
@@ -230,12 +259,14 @@ int RunCommand(const QStringList& arguments, const Streams& streams)
         const std::unique_ptr<Output> output = OpenOutput(outFile, streams);
         QByteArray object;
         AppendProfileJson(object, request.name, request.dateText, todayText,
-                          CalculateNumberProfile(request.name, request.dateText));
+                          CalculateNumberProfile(request.name, request.dateText), explain);
         object += '\n';
         output->write(object);
         output->finish();
         return kExitOk;
     }
+    if (explain)
+        return RunExplain(request, todayText, outFile, streams);
     const TextLibrary library = LibraryOf(parser, libraryOption);
     return RunReport(request, todayText, library, {outFile, fileOf(pdfOption)}, streams);
 }

@@ -174,6 +174,8 @@ TEST(ReportCommandInput, BadInputExitsWithTwoAndAMessage)
         {"--batch", "-", "--format", "json", "--out-dir", "."},
         {"--batch", "-", "--out-dir", "/nonexistent/zifarion"},
         {"--batch", "-", "--out-dir", ".", "--out", "all.txt"},
+        {"--name", "ИВАН", "--date", "10.01.1960", "--explain", "--pdf", "ivan.pdf"},
+        {"--batch", "-", "--out-dir", ".", "--explain"},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -323,3 +325,53 @@ TEST(ReportCommandListLibrary, ListsExactlyTheTextsTheLibraryShips)
 }
 
 } // namespace
+
+TEST(ReportCommandExplain, PrintsTheWorkingTheWindowShows)
+{
+    const Outcome run = RunWith(
+        {"--name", "Александр", "--date", "10.01.1960", "--today", "16.12.2026", "--explain"});
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    QFile golden(QStringLiteral(ZIFARION_SOURCE_DIR "/tests/core/data/working-aleksandr.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(run.out, golden.readAll());
+
+    const Outcome nameless = RunWith({"--name", "", "--date", "10.01.1960", "--explain"});
+    EXPECT_EQ(nameless.status, kExitLineFailed);
+    EXPECT_TRUE(nameless.out.isEmpty());
+}
+
+// With --explain each JSON object carries its steps; their last values are
+// the object's own numbers, and without --explain nothing changes.
+TEST(ReportCommandExplain, JsonGainsTheWorkingAsData)
+{
+    const QByteArray input = "ВЛАДИСЛАВА;29.02.1996\n;01.01.2000\n";
+    const Outcome plain = RunWith({"--batch", "-", "--format", "json"}, input);
+    const Outcome run = RunWith({"--batch", "-", "--format", "json", "--explain"}, input);
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_FALSE(plain.out.contains("working"));
+
+    const QJsonObject json = Object(lines[0]);
+    const QJsonObject working = json["working"].toObject();
+    const auto last = [](const QJsonValue& steps) {
+        const QJsonArray values = steps.toObject()["values"].toArray();
+        return values.last().toInt();
+    };
+    for (const char* number :
+         {"destiny", "heart", "appearance", "birthForce", "reality", "planeTotal"})
+        EXPECT_EQ(last(working[number]), json[number].toInt()) << number;
+    EXPECT_EQ(last(working["planes"].toArray()[2]), json["emotionalPlane"].toInt());
+    EXPECT_EQ(working["letters"].toArray().size(), 10);
+    EXPECT_EQ(working["letters"].toArray()[0].toObject()["letter"].toString(), QStringLiteral("В"));
+    const QJsonObject stages = working["lifeStages"].toObject();
+    EXPECT_EQ(last(stages["stages"].toArray()[2]),
+              json["lifeStages"].toObject()["stageNumbers"].toArray()[2].toInt());
+    EXPECT_EQ(last(stages["firstStageEnd"]),
+              json["lifeStages"].toObject()["ages"].toArray()[0].toInt());
+    EXPECT_EQ(stages["firstStageEnd"].toObject()["operation"].toString(),
+              QStringLiteral("subtraction"));
+    EXPECT_EQ(last(working["personal"].toObject()["day"]),
+              json["personal"].toObject()["day"].toInt());
+    EXPECT_TRUE(Object(lines[1])["working"].isNull());
+}
