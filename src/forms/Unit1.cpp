@@ -10,6 +10,7 @@
 #include "Unit14.h"
 #include "UpperCaseValidator.h"
 #include "WindowLook.h"
+#include "WorkingWindow.h"
 
 #include "core/DateText.h"
 #include "core/NumberProfile.h"
@@ -204,6 +205,9 @@ void TForm1::setupMenu()
     QMenu* N1 = MainMenu1->addMenu(QStringLiteral("Файл"));
     N1->setObjectName(QStringLiteral("N1"));
     addItem(N1, QStringLiteral("N2"), QStringLiteral("Новый расчёт..."), &TForm1::N2Click);
+    QAction* working = N1->addAction(QStringLiteral("Ход расчёта..."));
+    working->setObjectName(QStringLiteral("WorkingItem"));
+    connect(working, &QAction::triggered, this, [this] { guard([this] { showWorking(); }); });
     addItem(N1, QStringLiteral("N3"), QStringLiteral("Выход..."), &TForm1::N3Click);
     QMenu* N4 = MainMenu1->addMenu(QStringLiteral("Настройки"));
     N4->setObjectName(QStringLiteral("N4"));
@@ -312,8 +316,20 @@ void TForm1::Button1Click(QObject*)
         return;
     m_lastCalculation = request;
     showProfile(*profile);
+    if (m_workingWindow && m_workingWindow->isVisible())
+        m_workingWindow->showCalculation(m_lastCalculation);
     fillTopicWindows();
     showReport();
+}
+
+void TForm1::showWorking()
+{
+    if (!m_workingWindow)
+        m_workingWindow = new WorkingWindow(this);
+    m_workingWindow->showCalculation(m_lastCalculation);
+    m_workingWindow->show();
+    m_workingWindow->raise();
+    m_workingWindow->activateWindow();
 }
 
 TopicInputs TForm1::topicInputs() const

@@ -19,6 +19,7 @@ namespace zifarion {
 class DatePicker;
 class TopicWindow;
 class TsLabelFX;
+class WorkingWindow;
 
 // The main window: the name and the birth date go in, "Расчёт" computes the
 // numbers into the fields below and hands them to the topic windows, whose
@@ -36,6 +37,8 @@ public:
     void N10Click(QObject* sender);
     void N8Click(QObject* sender);
     void Button1Click(QObject* sender);
+    // «Ход расчёта...»: opens the working of the last calculation.
+    void showWorking();
 
     void ClearResults();
     void CheckNameEntered();
@@ -85,6 +88,7 @@ private:
 
     QGroupBox* GroupBox1 = nullptr;
     std::optional<CalculationRequest> m_lastCalculation;
+    WorkingWindow* m_workingWindow = nullptr;
 };
 
 } // namespace zifarion

@@ -1,0 +1,68 @@
+#include "WorkingWindow.h"
+
+#include "core/WorkingText.h"
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zifarion {
+
+namespace {
+const QString kNoCalculationYet =
+    QStringLiteral("Расчёта ещё не было.\n\nВведите имя и дату рождения в главном окне и "
+                   "нажмите «Расчёт»: здесь появится, как получилось каждое число.");
+} // namespace
+
+WorkingWindow::WorkingWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setObjectName(QStringLiteral("WorkingWindow"));
+    setWindowTitle(QStringLiteral("Ход расчёта"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    WorkingText = new QPlainTextEdit(this);
+    WorkingText->setObjectName(QStringLiteral("WorkingText"));
+    WorkingText->setReadOnly(true);
+    WorkingText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The tables line up their columns only in a font of fixed width.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(10);
+    WorkingText->setFont(fixed);
+
+    CopyButton = new QPushButton(QStringLiteral("Копировать"), this);
+    CopyButton->setObjectName(QStringLiteral("CopyButton"));
+    CloseButton = new QPushButton(QStringLiteral("Закрыть"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    connect(CopyButton, &QPushButton::clicked, this, &WorkingWindow::copyWorking);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CopyButton);
+    buttons->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(WorkingText);
+    layout->addLayout(buttons);
+
+    const int width = QFontMetrics(fixed).horizontalAdvance(QString(96, u'0'));
+    resize(width, 640);
+}
+
+void WorkingWindow::showCalculation(const std::optional<CalculationRequest>& calculation)
+{
+    const std::optional<CalculationWorking> working =
+        calculation ? WorkCalculation(*calculation) : std::nullopt;
+    WorkingText->setPlainText(working ? zifarion::WorkingText(*working) : kNoCalculationYet);
+    CopyButton->setEnabled(working.has_value());
+}
+
+void WorkingWindow::copyWorking()
+{
+    QGuiApplication::clipboard()->setText(WorkingText->toPlainText());
+}
+
+} // namespace zifarion

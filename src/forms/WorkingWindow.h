@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/CalculationRequest.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zifarion {
+
+// «Ход расчёта»: how each number of the last calculation was reached, as
+// text to read, check by hand and copy. It never keeps the program running
+// once the main window has closed.
+class WorkingWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit WorkingWindow(QWidget* owner);
+
+    // Shows the working of `calculation`, or that there has been none yet.
+    void showCalculation(const std::optional<CalculationRequest>& calculation);
+    // Puts the whole working on the clipboard.
+    void copyWorking();
+
+    QPlainTextEdit* WorkingText;
+    QPushButton* CopyButton;
+    QPushButton* CloseButton;
+};
+
+} // namespace zifarion
