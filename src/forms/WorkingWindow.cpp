@@ -1,5 +1,7 @@
 #include "WorkingWindow.h"
 
+#include "WindowLook.h"
+
 #include "core/WorkingText.h"
 
 #include <QClipboard>
@@ -8,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace zifarion {
@@ -48,8 +52,17 @@ WorkingWindow::WorkingWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     layout->addWidget(WorkingText);
     layout->addLayout(buttons);
 
-    const int width = QFontMetrics(fixed).horizontalAdvance(QString(96, u'0'));
-    resize(width, 640);
+    // In the colour of the program's other windows, wide enough for the
+    // longest line of a working, and first shown in the middle of the screen.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, SystemColor::GradientInactiveCaption);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    const int textWidth = QFontMetrics(fixed).horizontalAdvance(QString(100, u'0'));
+    resize(textWidth + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 48, 680);
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
 }
 
 void WorkingWindow::showCalculation(const std::optional<CalculationRequest>& calculation)
