@@ -103,13 +103,19 @@ void WriteDigitsAndPlanes(WorkingWriter& out, const CalculationWorking& working)
              StepsLine(working.profileSteps.planeTotal));
 }
 
+void WriteBirthDateSums(WorkingWriter& out, const NumberSteps& day, const NumberSteps& month,
+                        const NumberSteps& year)
+{
+    out.steps(QStringLiteral("День рождения"), day);
+    out.steps(QStringLiteral("Месяц рождения"), month);
+    out.steps(QStringLiteral("Год рождения"), year);
+}
+
 void WriteChallenges(WorkingWriter& out, const CalculationWorking& working)
 {
     const ChallengeSteps& steps = working.challengeSteps;
     out.heading(QStringLiteral("ИСПЫТАНИЯ (суммы цифр, свёрнутые не более двух раз)"));
-    out.steps(QStringLiteral("День рождения"), steps.day);
-    out.steps(QStringLiteral("Месяц рождения"), steps.month);
-    out.steps(QStringLiteral("Год рождения"), steps.year);
+    WriteBirthDateSums(out, steps.day, steps.month, steps.year);
     const QString ordinals[] = {
         QStringLiteral("Первое испытание"), QStringLiteral("Второе испытание"),
         QStringLiteral("Третье испытание"), QStringLiteral("Четвёртое испытание")};
@@ -121,9 +127,7 @@ void WriteLifeStages(WorkingWriter& out, const CalculationWorking& working)
 {
     const LifeStageSteps& steps = working.lifeStageSteps;
     out.heading(QStringLiteral("ЖИЗНЕННЫЕ ЭТАПЫ"));
-    out.steps(QStringLiteral("День рождения"), steps.day);
-    out.steps(QStringLiteral("Месяц рождения"), steps.month);
-    out.steps(QStringLiteral("Год рождения"), steps.year);
+    WriteBirthDateSums(out, steps.day, steps.month, steps.year);
     const QString ordinals[] = {QStringLiteral("Первый этап"), QStringLiteral("Второй этап"),
                                 QStringLiteral("Третий этап"), QStringLiteral("Четвёртый этап")};
     for (std::size_t i = 0; i < steps.stages.size(); ++i) {
