@@ -71,13 +71,13 @@ void AppendWorkingJson(JsonObject& json, const CalculationWorking& working)
     Steps(challenges, "day", working.challengeSteps.day);
     Steps(challenges, "month", working.challengeSteps.month);
     Steps(challenges, "year", working.challengeSteps.year);
-    StepsArray(challenges, "values", working.challengeSteps.values).finish();
+    StepsArray(challenges, "values", working.challengeSteps.results).finish();
 
     JsonObject stages = object.object("lifeStages");
     Steps(stages, "day", working.lifeStageSteps.day);
     Steps(stages, "month", working.lifeStageSteps.month);
     Steps(stages, "year", working.lifeStageSteps.year);
-    StepsArray(stages, "stages", working.lifeStageSteps.stages);
+    StepsArray(stages, "stages", working.lifeStageSteps.results);
     Steps(stages, "firstStageEnd", working.firstStageEnd).finish();
 
     const PersonalSteps& personal = working.personalSteps;

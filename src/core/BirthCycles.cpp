@@ -52,9 +52,9 @@ LibraryFile Numbered(Shelf shelf, int number, const QString& suffix = QString())
 }
 } // namespace
 
-Challenges ComputeChallenges(const QString& birthDateText, ChallengeSteps* steps)
+Challenges ComputeChallenges(const QString& birthDateText, DateCycleSteps* steps)
 {
-    using S = ChallengeSteps;
+    using S = DateCycleSteps;
     const int daySum = DaySum(birthDateText, TermsOf(Member(steps, &S::day)));
     const int monthSum = MonthSum(birthDateText, TermsOf(Member(steps, &S::month)));
     const int yearSum = YearSum(birthDateText, TermsOf(Member(steps, &S::year)));
@@ -64,7 +64,7 @@ Challenges ComputeChallenges(const QString& birthDateText, ChallengeSteps* steps
     challenges.year = FoldTwiceBySum(yearSum, ValuesOf(Member(steps, &S::year)));
     const auto difference = [steps](std::size_t i, int a, int b) {
         const int value = std::abs(a - b);
-        NoteOperation(Element(steps, &S::values, i), NumberSteps::Operation::Difference, a, b,
+        NoteOperation(Element(steps, &S::results, i), NumberSteps::Operation::Difference, a, b,
                       value);
         return value;
     };
@@ -88,9 +88,9 @@ void SelectChallengeTexts(const Challenges& challenges, int nameLength, TopicSin
         sink.appendTextLines(FileOn(Shelf::Habit, habit));
 }
 
-LifeStageNumbers ComputeLifeStageNumbers(const QString& birthDateText, LifeStageSteps* steps)
+LifeStageNumbers ComputeLifeStageNumbers(const QString& birthDateText, DateCycleSteps* steps)
 {
-    using S = LifeStageSteps;
+    using S = DateCycleSteps;
     const auto foldPart = [&birthDateText](auto partSum, NumberSteps* noted) {
         return FoldToDigit(NotedSum(partSum, birthDateText, noted), ValuesOf(noted));
     };
@@ -105,7 +105,7 @@ LifeStageNumbers ComputeLifeStageNumbers(const QString& birthDateText, LifeStage
                                          {first, second},
                                          {numbers.month, numbers.year}};
     for (std::size_t i = 0; i < numbers.stages.size(); ++i) {
-        NumberSteps* noted = Element(steps, &S::stages, i);
+        NumberSteps* noted = Element(steps, &S::results, i);
         NoteTerms(noted, {terms[i].first, terms[i].second});
         numbers.stages[i] = FoldToDigit(terms[i].first + terms[i].second, ValuesOf(noted));
     }

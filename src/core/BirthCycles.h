@@ -27,16 +27,7 @@ struct Challenges {
     std::array<int, 4> values{};
 };
 
-// The steps of the challenges: each part's digit sum with its folding, and
-// the four differences.
-struct ChallengeSteps {
-    NumberSteps day;
-    NumberSteps month;
-    NumberSteps year;
-    std::array<NumberSteps, 4> values;
-};
-
-Challenges ComputeChallenges(const QString& birthDateText, ChallengeSteps* steps = nullptr);
+Challenges ComputeChallenges(const QString& birthDateText, DateCycleSteps* steps = nullptr);
 
 // The four challenge texts, then the habit text for the name's length
 // (10..12 letters fold to 1..3).
@@ -56,15 +47,8 @@ struct LifeStageAges {
     std::array<QString, 4> texts; // "до 28 лет." … "c 46 лет."
 };
 
-struct LifeStageSteps {
-    NumberSteps day;
-    NumberSteps month;
-    NumberSteps year;
-    std::array<NumberSteps, 4> stages;
-};
-
 LifeStageNumbers ComputeLifeStageNumbers(const QString& birthDateText,
-                                         LifeStageSteps* steps = nullptr);
+                                         DateCycleSteps* steps = nullptr);
 // `firstEnd` notes how the age at the end of the first stage came out.
 LifeStageAges ComputeLifeStageAges(const QString& birthForceText, NumberSteps* firstEnd = nullptr);
 

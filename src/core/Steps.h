@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QList>
 
+#include <array>
+
 namespace zifarion {
 
 // How one number came out, as the calculation went: the numbers it was made
@@ -67,6 +69,16 @@ struct PlaneSteps {
     QList<int> digits;
     QList<int> counts;
     NumberSteps steps;
+};
+
+// The steps of the challenges or of the life stages: the digit sums of the
+// birth day, month and year with their folding, then the four numbers made
+// of them.
+struct DateCycleSteps {
+    NumberSteps day;
+    NumberSteps month;
+    NumberSteps year;
+    std::array<NumberSteps, 4> results;
 };
 
 } // namespace zifarion

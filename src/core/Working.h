@@ -15,9 +15,9 @@ struct CalculationWorking {
     NumberProfile profile;
     ProfileWorking profileSteps;
     Challenges challenges;
-    ChallengeSteps challengeSteps;
+    DateCycleSteps challengeSteps;
     LifeStageNumbers lifeStages;
-    LifeStageSteps lifeStageSteps;
+    DateCycleSteps lifeStageSteps;
     LifeStageAges ages;
     NumberSteps firstStageEnd;
     PersonalNumbers personal;

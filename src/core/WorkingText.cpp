@@ -113,26 +113,26 @@ void WriteBirthDateSums(WorkingWriter& out, const NumberSteps& day, const Number
 
 void WriteChallenges(WorkingWriter& out, const CalculationWorking& working)
 {
-    const ChallengeSteps& steps = working.challengeSteps;
+    const DateCycleSteps& steps = working.challengeSteps;
     out.heading(QStringLiteral("ИСПЫТАНИЯ (суммы цифр, свёрнутые не более двух раз)"));
     WriteBirthDateSums(out, steps.day, steps.month, steps.year);
     const QString ordinals[] = {
         QStringLiteral("Первое испытание"), QStringLiteral("Второе испытание"),
         QStringLiteral("Третье испытание"), QStringLiteral("Четвёртое испытание")};
-    for (std::size_t i = 0; i < steps.values.size(); ++i)
-        out.steps(ordinals[i], steps.values[i]);
+    for (std::size_t i = 0; i < steps.results.size(); ++i)
+        out.steps(ordinals[i], steps.results[i]);
 }
 
 void WriteLifeStages(WorkingWriter& out, const CalculationWorking& working)
 {
-    const LifeStageSteps& steps = working.lifeStageSteps;
+    const DateCycleSteps& steps = working.lifeStageSteps;
     out.heading(QStringLiteral("ЖИЗНЕННЫЕ ЭТАПЫ"));
     WriteBirthDateSums(out, steps.day, steps.month, steps.year);
     const QString ordinals[] = {QStringLiteral("Первый этап"), QStringLiteral("Второй этап"),
                                 QStringLiteral("Третий этап"), QStringLiteral("Четвёртый этап")};
-    for (std::size_t i = 0; i < steps.stages.size(); ++i) {
+    for (std::size_t i = 0; i < steps.results.size(); ++i) {
         const QString line =
-            (ordinals[i] + u':').leftJustified(kCaptionWidth) + StepsLine(steps.stages[i]);
+            (ordinals[i] + u':').leftJustified(kCaptionWidth) + StepsLine(steps.results[i]);
         out.line(line.leftJustified(kCaptionWidth + 18) + working.ages.texts[i]);
     }
     out.steps(QStringLiteral("Конец первого этапа"), working.firstStageEnd,
