@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -71,6 +72,14 @@ void WorkingWindow::showCalculation(const std::optional<CalculationRequest>& cal
         calculation ? WorkCalculation(*calculation) : std::nullopt;
     WorkingText->setPlainText(working ? zifarion::WorkingText(*working) : kNoCalculationYet);
     CopyButton->setEnabled(working.has_value());
+}
+
+void WorkingWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void WorkingWindow::copyWorking()

@@ -27,6 +27,10 @@ public:
     QPlainTextEdit* WorkingText;
     QPushButton* CopyButton;
     QPushButton* CloseButton;
+
+protected:
+    // Escape closes it, as it does a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace zifarion

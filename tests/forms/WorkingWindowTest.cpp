@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST_F(WorkingWindowTest, ShowsTheLastCalculationStepByStepAndCopiesIt)
     EXPECT_EQ(QApplication::clipboard()->text(), working->WorkingText->toPlainText());
 }
 
-TEST_F(WorkingWindowTest, FollowsEachCalculationWhileOpenAndKeepsTheLastOnAnEmptyName)
+TEST_F(WorkingWindowTest, FollowsEachCalculationWhileOpenKeepsTheLastOnAnEmptyNameAndCloses)
 {
     WorkingWindow* working = open();
     window.Edit1->setText(QStringLiteral("ОЛЬГА"));
@@ -95,5 +96,8 @@ TEST_F(WorkingWindowTest, FollowsEachCalculationWhileOpenAndKeepsTheLastOnAnEmpt
     EXPECT_TRUE(working->WorkingText->toPlainText().contains(QStringLiteral("ОЛЬГА")));
 
     working->CloseButton->click();
+    EXPECT_FALSE(working->isVisible());
+    open();
+    QTest::keyClick(working->WorkingText, Qt::Key_Escape);
     EXPECT_FALSE(working->isVisible());
 }
