@@ -3,6 +3,7 @@
 #include "core/LibraryCatalogue.h"
 
 #include <charconv>
+#include <iterator>
 
 namespace zifarion::cli {
 

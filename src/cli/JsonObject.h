@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 
-#include <iterator>
 #include <optional>
 
 namespace zifarion::cli {

@@ -9,6 +9,7 @@
 
 #include <numeric>
 #include <random>
+#include <vector>
 
 using namespace zifarion;
 
@@ -73,26 +74,22 @@ void ExpectWorkingMatchesTheNumbers(const CalculationWorking& w)
     const Challenges challenges = ComputeChallenges(r.birthDate);
     const LifeStageNumbers stages = ComputeLifeStageNumbers(r.birthDate);
     const PersonalNumbers personal = ComputePersonalNumbers(r.birthDate, r.today);
-    const std::pair<const NumberSteps*, int> cycles[] = {
+    std::vector<std::pair<const NumberSteps*, int>> cycles = {
         {&w.challengeSteps.day, challenges.day},
         {&w.challengeSteps.month, challenges.month},
         {&w.challengeSteps.year, challenges.year},
-        {&w.challengeSteps.results[0], challenges.values[0]},
-        {&w.challengeSteps.results[1], challenges.values[1]},
-        {&w.challengeSteps.results[2], challenges.values[2]},
-        {&w.challengeSteps.results[3], challenges.values[3]},
         {&w.lifeStageSteps.day, stages.day},
         {&w.lifeStageSteps.month, stages.month},
         {&w.lifeStageSteps.year, stages.year},
-        {&w.lifeStageSteps.results[0], stages.stages[0]},
-        {&w.lifeStageSteps.results[1], stages.stages[1]},
-        {&w.lifeStageSteps.results[2], stages.stages[2]},
-        {&w.lifeStageSteps.results[3], stages.stages[3]},
         {&w.firstStageEnd, ComputeLifeStageAges(QString::number(plain->birthForce)).boundaries[0]},
         {&w.personalSteps.year, personal.year},
         {&w.personalSteps.month, personal.month},
         {&w.personalSteps.day, personal.day},
     };
+    for (std::size_t i = 0; i < 4; ++i) {
+        cycles.emplace_back(&w.challengeSteps.results[i], challenges.values[i]);
+        cycles.emplace_back(&w.lifeStageSteps.results[i], stages.stages[i]);
+    }
     for (const auto& [steps, number] : cycles) {
         ASSERT_TRUE(WellFormed(*steps))
             << r.birthDate.toStdString() << " " << r.today.toStdString();
