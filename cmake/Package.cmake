@@ -24,12 +24,13 @@ set(ZIFARION_PACKAGING_OUTPUTS
     ${ZIFARION_PACKAGING_BUILD}/zifarion.1.gz ${ZIFARION_PACKAGING_BUILD}/changelog.gz)
 
 # zifarion-report's manual page is made from its --help, so the two cannot
-# disagree.
+# disagree. The help is read in a UTF-8 locale, where its Cyrillic is written
+# as it is and not as question marks.
 find_program(ZIFARION_HELP2MAN help2man)
 if(ZIFARION_HELP2MAN)
     set(report_page ${ZIFARION_PACKAGING_BUILD}/zifarion-report.1)
     add_custom_command(OUTPUT ${report_page}.gz
-        COMMAND ${ZIFARION_HELP2MAN} --no-info --version-string=${PROJECT_VERSION}
+        COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${ZIFARION_HELP2MAN} --no-info --version-string=${PROJECT_VERSION}
             "--name=numerology report of a first name and a birth date"
             --output=${report_page} $<TARGET_FILE:zifarion-report>
         COMMAND gzip -9nf ${report_page}

@@ -5,6 +5,7 @@
 #include "forms/EmbeddedResources.h"
 #include "forms/FormSet.h"
 #include "forms/Forms.h"
+#include "forms/RememberedSettings.h"
 #include "forms/RussianLanguage.h"
 #include "forms/Unit1.h"
 #include "forms/Unit13.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QSettings>
 #include <QTimer>
 
 namespace zifarion {
@@ -30,7 +32,7 @@ void WaitForSplash(TForm15& splash)
 } // namespace
 
 std::unique_ptr<FormSet> StartUp(Forms& forms, Platform& platform,
-                                 std::chrono::milliseconds splashTime)
+                                 std::chrono::milliseconds splashTime, const QSettings* settings)
 {
     auto splash = std::make_unique<TForm15>(forms, platform, splashTime);
     splash->show();
@@ -38,6 +40,8 @@ std::unique_ptr<FormSet> StartUp(Forms& forms, Platform& platform,
     WaitForSplash(*splash);
 
     std::unique_ptr<FormSet> windows = CreateForms(forms, platform);
+    if (settings)
+        RestoreSettings(*settings, forms, windows->windows());
     splash->hide();
     splash.reset();
     forms.Form1->show();
@@ -60,8 +64,13 @@ int RunApplication(int argc, char* argv[])
 
     DesktopPlatform platform;
     Forms forms;
-    const std::unique_ptr<FormSet> windows = StartUp(forms, platform);
-    return QApplication::exec();
+    // In the user's configuration folder, ~/.config/Zifarion/Zifarion.ini on Linux.
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zifarion"),
+                       QStringLiteral("Zifarion"));
+    const std::unique_ptr<FormSet> windows = StartUp(forms, platform, kSplashTime, &settings);
+    const int status = QApplication::exec();
+    SaveSettings(settings, forms, windows->windows());
+    return status;
 }
 
 } // namespace zifarion

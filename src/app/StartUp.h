@@ -5,6 +5,8 @@
 #include <chrono>
 #include <memory>
 
+class QSettings;
+
 namespace zifarion {
 
 class FormSet;
@@ -15,9 +17,11 @@ struct Forms;
 int RunApplication(int argc, char* argv[]);
 
 // Start-up up to the message loop: the splash stays for `splashTime` while
-// events go on, then the windows are made, the splash is freed and the main
-// window is shown. The windows returned live until the program ends.
+// events go on, then the windows are made and given what `settings`
+// remembers, the splash is freed and the main window is shown. The windows
+// returned live until the program ends.
 std::unique_ptr<FormSet> StartUp(Forms& forms, Platform& platform,
-                                 std::chrono::milliseconds splashTime = kSplashTime);
+                                 std::chrono::milliseconds splashTime = kSplashTime,
+                                 const QSettings* settings = nullptr);
 
 } // namespace zifarion

@@ -1,7 +1,7 @@
 #include "DatePicker.h"
 
+#include "KeyTyping.h"
 #include "Pictures.h"
-#include "TypedDate.h"
 
 #include "core/DateText.h"
 
@@ -19,6 +19,10 @@ const QString kNoDateHint =
                    "05.03.1980 (годы от %1 до %2).")
         .arg(kFirstBirthDate.year())
         .arg(kLastBirthDate.year());
+
+const QString kRefusedHint =
+    QStringLiteral("Не всё набранное поместилось в дату. Сотрите её или выделите и наберите "
+                   "заново, например 05.03.1980.");
 
 // Takes pasted text in the field's own form: digits and separators only, each
 // separator as a dot, at most three parts.
@@ -45,7 +49,13 @@ DatePicker::DatePicker(QDate initial, QWidget* parent) : QLineEdit(parent)
     setMaxLength(10);
     setValidator(new DateTextValidator(this));
     setupDropDown();
-    connect(this, &QLineEdit::textChanged, this, &DatePicker::updateMark);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+        if (!m_typed || m_typed->text != now) {
+            m_typed.reset();
+            m_refused = false;
+        }
+        updateMark();
+    });
     connect(this, &QLineEdit::editingFinished, this, [this] {
         if (hasDate())
             setDate(date());
@@ -94,11 +104,15 @@ QCalendarWidget* DatePicker::calendar()
 
 QDate DatePicker::date() const
 {
+    if (m_refused)
+        return QDate();
     return ParseTypedDate(text()).value_or(QDate());
 }
 
 void DatePicker::setDate(QDate date)
 {
+    m_typed.reset();
+    m_refused = false;
     setText(DateText(date));
 }
 
@@ -121,6 +135,10 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
         showCalendar();
         return;
     }
+    if (IsAltTyping(*event)) {
+        event->ignore();
+        return;
+    }
     const QString typed = event->text();
     const bool character = typed.size() == 1 && typed[0].isPrint() &&
                            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
@@ -138,12 +156,26 @@ void DatePicker::typeCharacter(QChar typed)
 {
     DateTyping field{text(), cursorPosition()};
     if (hasSelectedText()) {
+        // Typed over the whole text, the date starts afresh.
+        if (selectedText().size() == text().size())
+            m_refused = false;
         field.text.remove(selectionStart(), selectedText().size());
         field.caret = selectionStart();
+    } else if (m_typed && m_typed->text == field.text && m_typed->caret == field.caret) {
+        field = *m_typed;
     }
-    const std::optional<DateTyping> typedField = TypeIntoDate(field, typed);
-    if (!typedField || typedField->text.size() > maxLength())
+    std::optional<DateTyping> typedField = TypeIntoDate(field, typed);
+    if (!typedField || typedField->text.size() > maxLength()) {
+        m_refused = true;
+        m_typed = field;
+        if (field.text != text())
+            setText(field.text);
+        setCursorPosition(field.caret);
+        markIfNoDate();
+        emit typingRefused();
         return;
+    }
+    m_typed = typedField;
     setText(typedField->text);
     setCursorPosition(typedField->caret);
 }
@@ -179,13 +211,13 @@ void DatePicker::markIfNoDate()
 // While the person types, a date is marked only once it has all its parts.
 void DatePicker::updateMark()
 {
-    showMark(!hasDate() && (!hasFocus() || DateLooksComplete(text())));
+    showMark(!hasDate() && (m_refused || !hasFocus() || DateLooksComplete(text())));
 }
 
 void DatePicker::showMark(bool noDate)
 {
     setStyleSheet(noDate ? QStringLiteral("QLineEdit { border: 2px solid #d00000; }") : QString());
-    setToolTip(noDate ? kNoDateHint : QString());
+    setToolTip(!noDate ? QString() : m_refused ? kRefusedHint : kNoDateHint);
 }
 
 } // namespace zifarion

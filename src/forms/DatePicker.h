@@ -1,7 +1,11 @@
 #pragma once
 
+#include "TypedDate.h"
+
 #include <QDate>
 #include <QLineEdit>
+
+#include <optional>
 
 class QCalendarWidget;
 
@@ -10,7 +14,9 @@ namespace zifarion {
 // The birth date field: takes a date the ways people type one (see
 // TypedDate.h) wherever they clicked into it, and offers a drop-down calendar.
 // A text that names no date is marked with a red frame and a tool tip, and is
-// never taken for another date: date() is then invalid.
+// never taken for another date: date() is then invalid. So is a text after a
+// typed character that the field could not place, until the person deletes,
+// replaces or picks the date: what is left may be a date they did not mean.
 class DatePicker : public QLineEdit {
     Q_OBJECT
 public:
@@ -26,6 +32,10 @@ public:
     // The drop-down calendar, made when it is first needed.
     QCalendarWidget* calendar();
     void showCalendar();
+
+signals:
+    // A typed character was not taken.
+    void typingRefused();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -43,6 +53,9 @@ private:
     QWidget* m_popup = nullptr;
     QCalendarWidget* m_calendar = nullptr;
     bool m_selectAllOnClick = false;
+    // The field as the last typed character left it, while nothing else changed it.
+    std::optional<DateTyping> m_typed;
+    bool m_refused = false;
 };
 
 } // namespace zifarion

@@ -1,7 +1,10 @@
 #include "MemoView.h"
 
+#include "KeyTyping.h"
+
 #include "textlib/MemoText.h"
 
+#include <QKeyEvent>
 #include <QTextBlock>
 
 #include <utility>
@@ -60,6 +63,15 @@ MemoView::Hold::~Hold()
 {
     if (--m_view.m_holds == 0 && m_view.isVisible())
         m_view.catchUp();
+}
+
+void MemoView::keyPressEvent(QKeyEvent* event)
+{
+    if (IsAltTyping(*event)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void MemoView::showEvent(QShowEvent* event)

@@ -1,6 +1,7 @@
 #include "TForm.h"
 
 #include "ErrorGuard.h"
+#include "ScreenFit.h"
 #include "WindowLook.h"
 
 #include <QEvent>
@@ -36,14 +37,45 @@ void TForm::setBackground(const QColor& color)
     setAutoFillBackground(true);
 }
 
+// Before a window is first shown its frame is not known; the owner's, or
+// none, stands in for it.
 void TForm::centre(const QWidget* owner)
 {
+    const QScreen* shownOn = owner ? owner->screen() : screen();
+    centreInside(owner, shownOn->availableGeometry());
+}
+
+void TForm::centreInside(const QWidget* owner, QRect area)
+{
     adjustSize();
-    const QRect area = owner ? owner->frameGeometry() : screen()->availableGeometry();
-    // move() places the frame, so the frame is what gets centred.
-    QRect frame = frameGeometry();
-    frame.moveCenter(area.center());
-    move(frame.topLeft());
+    const QWidget* framed = frameGeometry() != geometry() || !owner ? this : owner;
+    const QRect outer = framed->frameGeometry();
+    const QRect inner = framed->geometry();
+    const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(),
+                           outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QSize frame = size().grownBy(margins);
+    const QRect centreOn = m_rememberedPlace ? QRect(*m_rememberedPlace, frame)
+                           : owner           ? owner->frameGeometry()
+                                             : area;
+    const QRect placed = PlaceFrame(frame, centreOn, area);
+    if (placed.size() != frame)
+        shrinkClient(frame - placed.size());
+    // move() places the frame.
+    move(placed.topLeft());
+    m_placedAt = placed.topLeft();
+}
+
+std::optional<QPoint> TForm::placeMovedByPerson() const
+{
+    if (m_placedAt && frameGeometry().topLeft() != *m_placedAt)
+        return frameGeometry().topLeft();
+    return m_rememberedPlace;
+}
+
+void TForm::shrinkClient(QSize by)
+{
+    m_client->setFixedSize(m_client->size() - by);
+    adjustSize();
 }
 
 bool TForm::event(QEvent* event)

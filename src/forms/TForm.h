@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
 
 namespace zifarion {
 
@@ -23,12 +24,25 @@ public:
     // Runs `handler` guarded; for wiring a control's signal to a handler.
     void guard(const std::function<void()>& handler);
 
-    // Centres the window on the screen, or on `owner` when given.
+    // Centres the window on the screen, or on `owner` when given, inside the
+    // screen's available area; a window larger than that area is shrunk to it.
     void centre(const QWidget* owner = nullptr);
+    // As centre(), inside `area` in place of the screen's.
+    void centreInside(const QWidget* owner, QRect area);
+
+    // Where the person put the window in an earlier run: centre() keeps it
+    // there, inside the screen, in place of centring it.
+    void setRememberedPlace(QPoint frameTopLeft) { m_rememberedPlace = frameTopLeft; }
+    // The window's place, if the person put it somewhere other than where the
+    // program placed it, in this run or an earlier one.
+    std::optional<QPoint> placeMovedByPerson() const;
 
 protected:
     void setFixedClientSize(int width, int height);
     void setBackground(const QColor& color);
+    // Makes the client area smaller by `by`; a window whose controls can give
+    // room takes it from them.
+    virtual void shrinkClient(QSize by);
     // Called on every activation of the window, guarded.
     virtual void activated() {}
     bool event(QEvent* event) override;
@@ -38,6 +52,8 @@ protected:
 
 private:
     QWidget* m_client;
+    std::optional<QPoint> m_rememberedPlace;
+    std::optional<QPoint> m_placedAt;
 };
 
 } // namespace zifarion

@@ -49,6 +49,8 @@ std::optional<DateTyping> MoveToNextPart(DateTyping field, const Part& part)
     if (!DotAt(field.text, part.end))
         field.text.insert(part.end, kDot);
     field.caret = part.end + 1;
+    field.typedInPart = 0;
+    field.advanced = false;
     return field;
 }
 
@@ -56,7 +58,11 @@ std::optional<DateTyping> TypeDigit(DateTyping field, QChar digit)
 {
     const Part part = PartAt(field.text, field.caret);
     if (part.full()) {
+        // A digit after a full part starts the next one only where none follows
+        // yet; before a dot it would land in a part the person did not mean.
         if (field.caret == part.end) {
+            if (DotAt(field.text, part.end))
+                return std::nullopt;
             const std::optional<DateTyping> next = MoveToNextPart(field, part);
             return next ? TypeDigit(*next, digit) : std::nullopt;
         }
@@ -66,10 +72,35 @@ std::optional<DateTyping> TypeDigit(DateTyping field, QChar digit)
         field.text.insert(field.caret, digit);
     }
     ++field.caret;
+    ++field.typedInPart;
+    field.advanced = false;
     const Part grown = PartAt(field.text, field.caret);
-    if (grown.full() && field.caret == grown.end && !grown.last())
-        return MoveToNextPart(field, grown);
+    if (grown.full() && field.caret == grown.end && !grown.last()) {
+        const bool typedWhole = field.typedInPart == grown.length();
+        std::optional<DateTyping> next = MoveToNextPart(field, grown);
+        next->advanced = typedWhole;
+        return next;
+    }
     return field;
+}
+
+std::optional<DateTyping> TypeSeparator(DateTyping field)
+{
+    const Part part = PartAt(field.text, field.caret);
+    // A dot that came by itself is not doubled by the one typed after it, nor
+    // is one typed twice.
+    if (part.length() == 0 || (field.caret == part.start && field.advanced)) {
+        field.advanced = false;
+        return field;
+    }
+    // Before the digits of a part the person did not type, a separator would
+    // keep them as the start of the date.
+    if (field.caret == part.start)
+        return std::nullopt;
+    // Inside a part it ends the part there: the digits after the caret belong
+    // to the date that is being typed over.
+    field.text.remove(field.caret, part.end - field.caret);
+    return MoveToNextPart(field, PartAt(field.text, field.caret));
 }
 } // namespace
 
@@ -82,13 +113,9 @@ std::optional<DateTyping> TypeIntoDate(const DateTyping& field, QChar typed)
 {
     if (IsAsciiDigit(typed))
         return TypeDigit(field, typed);
-    if (!IsDateSeparator(typed))
-        return std::nullopt;
-    const Part part = PartAt(field.text, field.caret);
-    // A dot that came by itself is not doubled by the one the person types after it.
-    if (part.length() == 0)
-        return field;
-    return MoveToNextPart(field, part);
+    if (IsDateSeparator(typed))
+        return TypeSeparator(field);
+    return std::nullopt;
 }
 
 std::optional<QDate> ParseTypedDate(QStringView text)

@@ -2,6 +2,7 @@
 
 #include "DatePicker.h"
 #include "Forms.h"
+#include "NameEdit.h"
 #include "TopicWindow.h"
 #include "TsLabelFX.h"
 #include "Unit11.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <iterator>
 #include <type_traits>
@@ -84,7 +86,7 @@ void TForm1::setupNameAndDate()
     Place(nameCaption, QStringLiteral("sLabelFX1"), {8, 16, 153, 29})->setFont(CaptionFont());
     FitCaption(nameCaption);
 
-    Edit1 = Place(new QLineEdit(QStringLiteral("АЛЕКСАНДР"), client()), QStringLiteral("Edit1"),
+    Edit1 = Place(new NameEdit(QStringLiteral("АЛЕКСАНДР"), client()), QStringLiteral("Edit1"),
                   {8, 48, 121, 23});
     Edit1->setFont(PixelFont(kComicSans, 11));
     Edit1->setMaxLength(kMaxNameLength);
@@ -98,6 +100,7 @@ void TForm1::setupNameAndDate()
     DateTimePicker1 = Place(new DatePicker(QDate(1960, 1, 10), client()),
                             QStringLiteral("DateTimePicker1"), {8, 104, 121, 21});
     DateTimePicker1->setAccessibleName(dateCaption->text());
+    connect(DateTimePicker1, &DatePicker::typingRefused, this, [this] { m_platform.beep(); });
 }
 
 void TForm1::setupDigitCounts()
@@ -202,20 +205,31 @@ void TForm1::setupMenu()
             guard([this, item, handler] { (this->*handler)(item); });
         });
     };
-    QMenu* N1 = MainMenu1->addMenu(QStringLiteral("Файл"));
+    // The ampersands underline the letter of Alt and of the open menu; the
+    // captions read as before.
+    QMenu* N1 = MainMenu1->addMenu(QStringLiteral("&Файл"));
     N1->setObjectName(QStringLiteral("N1"));
-    addItem(N1, QStringLiteral("N2"), QStringLiteral("Новый расчёт..."), &TForm1::N2Click);
-    QAction* working = N1->addAction(QStringLiteral("Ход расчёта..."));
+    addItem(N1, QStringLiteral("N2"), QStringLiteral("&Новый расчёт..."), &TForm1::N2Click);
+    QAction* working = N1->addAction(QStringLiteral("&Ход расчёта..."));
     working->setObjectName(QStringLiteral("WorkingItem"));
     connect(working, &QAction::triggered, this, [this] { guard([this] { showWorking(); }); });
-    addItem(N1, QStringLiteral("N3"), QStringLiteral("Выход..."), &TForm1::N3Click);
-    QMenu* N4 = MainMenu1->addMenu(QStringLiteral("Настройки"));
+    m_printItem = N1->addAction(QStringLiteral("&Печать отчёта..."));
+    m_printItem->setObjectName(QStringLiteral("PrintReportItem"));
+    m_printItem->setEnabled(false); // until there is a report
+    connect(m_printItem, &QAction::triggered, this,
+            [this] { guard([this] { m_forms.Form13->printReport(); }); });
+    addItem(N1, QStringLiteral("N3"), QStringLiteral("&Выход..."), &TForm1::N3Click);
+    QMenu* N4 = MainMenu1->addMenu(QStringLiteral("&Настройки"));
     N4->setObjectName(QStringLiteral("N4"));
-    addItem(N4, QStringLiteral("N5"), QStringLiteral("Музыка..."), &TForm1::N5Click);
-    QMenu* N7 = MainMenu1->addMenu(QStringLiteral("О программе..."));
+    addItem(N4, QStringLiteral("N5"), QStringLiteral("&Музыка..."), &TForm1::N5Click);
+    QMenu* N7 = MainMenu1->addMenu(QStringLiteral("&О программе..."));
     N7->setObjectName(QStringLiteral("N7"));
-    addItem(N7, QStringLiteral("N8"), QStringLiteral("Справка..."), &TForm1::N8Click);
-    addItem(N7, QStringLiteral("N10"), QStringLiteral("Автор..."), &TForm1::N10Click);
+    addItem(N7, QStringLiteral("N8"), QStringLiteral("&Справка..."), &TForm1::N8Click);
+    addItem(N7, QStringLiteral("N10"), QStringLiteral("&Автор..."), &TForm1::N10Click);
+    // F10 opens the menu, as a lone Alt does through the style.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, MainMenu1,
+            [MainMenu1, N1] { MainMenu1->setActiveAction(N1->menuAction()); });
 }
 
 // GroupBox1 keeps its place in the order but takes no focus, so Tab passes it by.
@@ -250,6 +264,7 @@ void TForm1::N2Click(QObject*)
 {
     Edit1->clear();
     ClearResults();
+    Edit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::N3Click(QObject*)
@@ -282,10 +297,12 @@ void TForm1::ClearResults()
     emptyNumberFields();
 }
 
+// A warning leaves no result of an earlier calculation in sight.
 void TForm1::CheckNameEntered()
 {
     if (!Edit1->text().isEmpty())
         return;
+    ClearResults();
     m_platform.beep();
     m_platform.showWarning(this, QStringLiteral("Введите имя!"));
 }
@@ -294,6 +311,8 @@ bool TForm1::CheckDateEntered()
 {
     if (DateTimePicker1->hasDate())
         return true;
+    ClearResults();
+    emptyTopicMemos();
     DateTimePicker1->markIfNoDate();
     m_platform.beep();
     m_platform.showWarning(this, QStringLiteral("Введите правильную дату рождения!"));
@@ -312,14 +331,17 @@ void TForm1::Button1Click(QObject*)
                                      DateText(m_platform.today())};
     const std::optional<NumberProfile> profile =
         CalculateNumberProfile(request.name, request.birthDate);
-    if (!profile)
+    if (!profile) {
+        ClearResults();
         return;
+    }
     m_lastCalculation = request;
     showProfile(*profile);
     if (m_workingWindow && m_workingWindow->isVisible())
         m_workingWindow->showCalculation(m_lastCalculation);
     fillTopicWindows();
     showReport();
+    m_printItem->setEnabled(true);
 }
 
 void TForm1::showWorking()
@@ -390,15 +412,15 @@ void TForm1::fillTopicWindows()
         window->FormActivate(this);
 }
 
-// A hidden report window comes up active and assembles the report at once; a
-// visible one waits until the user next activates it. The report is assembled
-// before the window shows, so that it is laid out once, already whole.
+// The report is assembled before the window shows, so that it is laid out
+// once, already whole. A hidden report window comes up active; a visible one
+// shows the new report at once, where it stands.
 void TForm1::showReport()
 {
     TForm13* report = m_forms.Form13;
+    report->FormActivate(this);
     if (report->isVisible())
         return;
-    report->FormActivate(this);
     report->centre(this);
     report->show();
     report->activateWindow();

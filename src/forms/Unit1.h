@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -89,6 +90,7 @@ private:
     QGroupBox* GroupBox1 = nullptr;
     std::optional<CalculationRequest> m_lastCalculation;
     WorkingWindow* m_workingWindow = nullptr;
+    QAction* m_printItem = nullptr;
 };
 
 } // namespace zifarion

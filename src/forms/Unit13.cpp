@@ -14,8 +14,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -23,17 +25,20 @@
 namespace zifarion {
 
 TForm13::TForm13(Forms& forms, Platform& platform)
-    : MemoForm(forms, platform), m_fontDialogChoice{PixelFont(kMsSansSerif, 11), Qt::black}
+    : MemoForm(forms, platform), m_look{PixelFont(kTimesNewRoman, 16), Qt::black}
 {
     setObjectName(QStringLiteral("Form13"));
     setWindowTitle(QStringLiteral("Интерпретация..."));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setFixedClientSize(688, 612);
 
     Memo1->setGeometry(16, 56, 657, 505);
-    Memo1->setFont(PixelFont(kTimesNewRoman, 16));
+    Memo1->setFont(m_look.font);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab goes on to the buttons, as in every other field.
+    Memo1->setTabChangesFocus(true);
     Memo1->setAccessibleName(windowTitle());
     bindMemo1Change();
 
@@ -45,9 +50,21 @@ TForm13::TForm13(Forms& forms, Platform& platform)
                         QStringLiteral("Печать..."), {112, 8, 41, 41}, &TForm13::BitBtn2Click);
     BitBtn2->setIconSize({36, 36});
     BitBtn2->hide();
+    // Printing through a preview takes the place of the hidden print button.
+    PrintButton =
+        new QPushButton(QIcon(QStringLiteral(":/icons/printer.svg")), QString(), client());
+    PrintButton->setObjectName(QStringLiteral("PrintButton"));
+    PrintButton->setGeometry(112, 8, 41, 41);
+    PrintButton->setIconSize({36, 36});
+    PrintButton->setToolTip(QStringLiteral("Печать... (Ctrl+P)"));
+    PrintButton->setAccessibleName(QStringLiteral("Печать..."));
+    connect(PrintButton, &QPushButton::clicked, this, [this] { guard([this] { printReport(); }); });
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, [this] { guard([this] { printReport(); }); });
     setTabOrder(Memo1, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
-    setTabOrder(BitBtn2, BitBtn3);
+    setTabOrder(BitBtn2, PrintButton);
+    setTabOrder(PrintButton, BitBtn3);
 }
 
 QPushButton* TForm13::addButton(const QString& name, const QString& icon, const QString& hint,
@@ -74,6 +91,12 @@ void TForm13::prepareFirstShow()
     painter.drawText(image.rect(), Qt::TextWordWrap,
                      QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ "
                                     "абвгдеёжзийклмнопрстуфхцчшщъыьэюя 0123456789 .,:;!?-«»()"));
+}
+
+void TForm13::shrinkClient(QSize by)
+{
+    Memo1->resize(Memo1->size() - by);
+    MemoForm::shrinkClient(by);
 }
 
 void TForm13::activated()
@@ -106,25 +129,35 @@ QString DocumentsFolder()
 }
 } // namespace
 
+namespace {
+const QString kTextType = QStringLiteral("Текстовый файл (*.txt)");
+const QString kUtf8Type = QStringLiteral("Текст в UTF-8 (*.txt)");
+const QString kPdfType = QStringLiteral("Документ PDF (*.pdf)");
+} // namespace
+
+// The dialog opens where the last save went, while that folder is there.
 void TForm13::BitBtn1Click(QObject*)
 {
-    if (m_saveFolder.isEmpty())
+    if (!QFileInfo(m_saveFolder).isDir())
         m_saveFolder = DocumentsFolder();
-    const std::optional<QString> chosen =
-        m_platform.saveFileName(this, QStringLiteral("Text File (*.txt);;Документ PDF (*.pdf)"),
+    const std::optional<SaveChoice> chosen =
+        m_platform.saveFileName(this, QStringList{kTextType, kUtf8Type, kPdfType}.join(u";;"),
                                 QStringLiteral("txt"), m_saveFolder);
     if (!chosen)
         return;
-    const QString& path = *chosen;
+    const QString& path = chosen->path;
     m_saveFolder = QFileInfo(path).absolutePath();
     if (QFileInfo::exists(path) &&
         !m_platform.confirm(this, QStringLiteral("Файл «%1» уже существует.\nЗаменить его?")
                                       .arg(QDir::toNativeSeparators(path))))
         return;
     if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0)
-        SaveReportBytes(path, ReportPdf(reportTitle(), m_memoText.text(), Memo1->font()));
+        SaveReportBytes(path,
+                        ReportPdf(reportTitle(), m_memoText.text(), Memo1->font(), m_look.color));
     else
-        SaveReportFile(path, m_memoText.text());
+        SaveReportFile(path, m_memoText.text(),
+                       chosen->filter == kUtf8Type ? ReportEncoding::Utf8
+                                                   : ReportEncoding::Windows1251);
 }
 
 // Whom the report is for: the calculation that made it.
@@ -134,16 +167,29 @@ ReportTitle TForm13::reportTitle() const
     return last ? ReportTitle{last->name, last->birthDate} : ReportTitle{};
 }
 
+// The dialog starts from the report's font and colour, so that OK at once changes nothing.
 void TForm13::BitBtn3Click(QObject*)
 {
-    const std::optional<FontChoice> choice = m_platform.chooseFont(this, m_fontDialogChoice);
-    if (!choice)
-        return;
-    m_fontDialogChoice = *choice;
-    Memo1->setFont(choice->font);
+    const std::optional<FontChoice> choice = m_platform.chooseFont(this, m_look);
+    if (choice)
+        setLook(*choice);
+}
+
+void TForm13::setLook(const FontChoice& look)
+{
+    m_look = look;
+    Memo1->setFont(look.font);
     QPalette palette = Memo1->palette();
-    palette.setColor(QPalette::Text, choice->color);
+    palette.setColor(QPalette::Text, look.color);
     Memo1->setPalette(palette);
+}
+
+void TForm13::printReport()
+{
+    m_platform.printPreview(this, ReportPageLayout(), [this](QPagedPaintDevice& device, int dpi) {
+        return PaintReport(device, dpi, reportTitle(), m_memoText.text(), m_look.font,
+                           m_look.color);
+    });
 }
 
 void TForm13::BitBtn2Click(QObject*)

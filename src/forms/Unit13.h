@@ -28,12 +28,25 @@ public:
     // font loaded with the letters of the texts.
     void prepareFirstShow();
 
+    // «Печать...» (Ctrl+P): the report on paper, laid out as its PDF, after a preview.
+    void printReport();
+
+    // The font and colour the report is shown in.
+    const FontChoice& look() const { return m_look; }
+    void setLook(const FontChoice& look);
+    // Where the save dialog opens: the folder of the last save.
+    const QString& saveFolder() const { return m_saveFolder; }
+    void setSaveFolder(const QString& folder) { m_saveFolder = folder; }
+
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     QPushButton* BitBtn3;
+    QPushButton* PrintButton;
 
 protected:
     void activated() override;
+    // The memo gives the room, and scrolls.
+    void shrinkClient(QSize by) override;
 
 private:
     void AssembleReport();
@@ -42,8 +55,7 @@ private:
     QStringList shownLines() const;
     ReportTitle reportTitle() const;
 
-    FontChoice m_fontDialogChoice;
-    // The folder of the last save of this run; the save dialog opens there.
+    FontChoice m_look;
     QString m_saveFolder;
 };
 

@@ -70,6 +70,8 @@ void WorkingWindow::showCalculation(const std::optional<CalculationRequest>& cal
 {
     const std::optional<CalculationWorking> working =
         calculation ? WorkCalculation(*calculation) : std::nullopt;
+    // The tables keep their lines; the sentence said before any calculation wraps.
+    WorkingText->setLineWrapMode(working ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     WorkingText->setPlainText(working ? zifarion::WorkingText(*working) : kNoCalculationYet);
     CopyButton->setEnabled(working.has_value());
 }

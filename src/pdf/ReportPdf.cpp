@@ -104,18 +104,15 @@ QFont DefaultReportFont()
     return font;
 }
 
-QByteArray ReportPdf(const ReportTitle& title, const QString& reportText, const QFont& font)
+QPageLayout ReportPageLayout()
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginsMm,
-                                     QPageLayout::Millimeter));
-    writer.setTitle(QStringLiteral("%1, %2").arg(title.name, title.birthDate));
-    writer.setCreator(QStringLiteral("Zifarion"));
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginsMm,
+                       QPageLayout::Millimeter);
+}
 
+int PaintReport(QPagedPaintDevice& device, int resolution, const ReportTitle& title,
+                const QString& reportText, const QFont& font, const QColor& color)
+{
     const QFont textFont = OnPaper(WithCyrillic(font));
     QFont headingFont = textFont;
     headingFont.setBold(true);
@@ -126,26 +123,42 @@ QByteArray ReportPdf(const ReportTitle& title, const QString& reportText, const 
     footerFont.setPointSizeF(kFooterPointSize);
 
     // The painter's origin is the corner of the area inside the margins.
-    const QRectF page({0, 0}, writer.pageLayout().paintRectPixels(kResolution).size());
-    const qreal footer = 2 * QFontMetricsF(footerFont, &writer).height();
-    PageLayout layout(&writer, page.width(), page.height() - footer);
+    const QRectF page({0, 0}, device.pageLayout().paintRectPixels(resolution).size());
+    const qreal footer = 2 * QFontMetricsF(footerFont, &device).height();
+    PageLayout layout(&device, page.width(), page.height() - footer);
     layout.add(QStringLiteral("%1, %2").arg(title.name, title.birthDate), titleFont);
     layout.add(QString(), textFont);
     for (const QString& line : ReportLines(reportText))
         layout.add(line, IsHeading(line) ? headingFont : textFont);
 
-    QPainter painter(&writer);
+    QPainter painter(&device);
+    painter.setPen(color);
     painter.setFont(footerFont);
     const auto& pages = layout.pages();
     const int count = static_cast<int>(pages.size());
     for (int number = 1; number <= count; ++number) {
         if (number > 1)
-            writer.newPage();
+            device.newPage();
         for (const PlacedLine& placed : pages[static_cast<std::size_t>(number - 1)])
             placed.layout->lineAt(placed.line).draw(&painter, {0, placed.top});
         DrawPageNumber(painter, page, number, count);
     }
     painter.end();
+    return count;
+}
+
+QByteArray ReportPdf(const ReportTitle& title, const QString& reportText, const QFont& font,
+                     const QColor& color)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kResolution);
+    writer.setPageLayout(ReportPageLayout());
+    writer.setTitle(QStringLiteral("%1, %2").arg(title.name, title.birthDate));
+    writer.setCreator(QStringLiteral("Zifarion"));
+    PaintReport(writer, kResolution, title, reportText, font, color);
     return bytes;
 }
 

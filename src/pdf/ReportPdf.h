@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QFont>
 #include <QString>
+
+class QPageLayout;
+class QPagedPaintDevice;
 
 namespace zifarion {
 
@@ -15,12 +19,21 @@ struct ReportTitle {
 // The font a report is shown in until the user picks another.
 QFont DefaultReportFont();
 
-// The report as an A4 PDF document: the title line, then the report's lines,
-// split as a saved report splits them and wrapped to the page, in `font` when
-// it has Cyrillic letters and else in a Cyrillic serif. Upper-case lines are
-// the library's headings and are set bold; every page carries its number.
-// The fonts are embedded and the text can be selected and copied.
-// Needs a QGuiApplication.
-QByteArray ReportPdf(const ReportTitle& title, const QString& reportText, const QFont& font);
+// The report's pages: A4 with its margins.
+QPageLayout ReportPageLayout();
+
+// Paints the report on the pages of `device` (a PDF or a printer), inside its
+// page layout at `resolution` dots per inch: the title line, then the
+// report's lines, split as a saved report splits them and wrapped to the
+// page, in `font` when it has Cyrillic letters and else in a Cyrillic serif,
+// and in `color`. Upper-case lines are the library's headings and are set
+// bold; every page carries its number. Returns the number of pages.
+int PaintReport(QPagedPaintDevice& device, int resolution, const ReportTitle& title,
+                const QString& reportText, const QFont& font, const QColor& color);
+
+// The report painted as an A4 PDF document; the fonts are embedded and the
+// text can be selected and copied. Needs a QGuiApplication.
+QByteArray ReportPdf(const ReportTitle& title, const QString& reportText, const QFont& font,
+                     const QColor& color = Qt::black);
 
 } // namespace zifarion

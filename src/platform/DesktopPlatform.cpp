@@ -3,8 +3,12 @@
 #include "FontColorDialog.h"
 #include "LinePrinter.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 
 namespace zifarion {
@@ -44,12 +48,13 @@ bool DesktopPlatform::confirm(QWidget* parent, const QString& text)
            QMessageBox::Yes;
 }
 
-std::optional<QString> DesktopPlatform::saveFileName(QWidget* parent, const QString& filter,
-                                                     const QString& defaultSuffix,
-                                                     const QString& folder)
+std::optional<SaveChoice> DesktopPlatform::saveFileName(QWidget* parent, const QString& filter,
+                                                        const QString& defaultSuffix,
+                                                        const QString& folder)
 {
-    // The caller asks before it replaces a file, so the dialog does not.
-    QFileDialog dialog(parent, QString(), folder);
+    // The caller asks before it replaces a file, so the dialog does not. A
+    // dialog in a folder that is not there would join a typed path to it.
+    QFileDialog dialog(parent, QString(), QFileInfo(folder).isDir() ? folder : QDir::homePath());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(defaultSuffix);
@@ -63,7 +68,7 @@ std::optional<QString> DesktopPlatform::saveFileName(QWidget* parent, const QStr
                      });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return SaveChoice{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
 
 std::optional<FontChoice> DesktopPlatform::chooseFont(QWidget* parent, const FontChoice& initial)
@@ -77,6 +82,18 @@ std::optional<FontChoice> DesktopPlatform::chooseFont(QWidget* parent, const Fon
 bool DesktopPlatform::printLines(const QStringList& lines, const QFont& font)
 {
     return PrintLines(lines, font);
+}
+
+void DesktopPlatform::printPreview(QWidget* parent, const QPageLayout& layout,
+                                   const PagePainter& paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(layout);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Предварительный просмотр"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* shown) { paint(*shown, shown->resolution()); });
+    dialog.exec();
 }
 
 QDate DesktopPlatform::today()

@@ -23,11 +23,13 @@ public:
     void showWarning(QWidget* parent, const QString& text) override;
     void showError(QWidget* parent, const QString& text) override;
     bool confirm(QWidget* parent, const QString& text) override;
-    std::optional<QString> saveFileName(QWidget* parent, const QString& filter,
-                                        const QString& defaultSuffix,
-                                        const QString& folder) override;
+    std::optional<SaveChoice> saveFileName(QWidget* parent, const QString& filter,
+                                           const QString& defaultSuffix,
+                                           const QString& folder) override;
     std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial) override;
     bool printLines(const QStringList& lines, const QFont& font) override;
+    void printPreview(QWidget* parent, const QPageLayout& layout,
+                      const PagePainter& paint) override;
     void activateRussianLayout() override;
     void playMusic() override;
     void stopMusic() override;

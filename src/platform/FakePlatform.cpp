@@ -1,5 +1,9 @@
 #include "FakePlatform.h"
 
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPdfWriter>
+
 namespace zifarion {
 
 namespace {
@@ -35,13 +39,17 @@ bool FakePlatform::confirm(QWidget*, const QString& text)
     return TakeFront(confirmAnswers);
 }
 
-std::optional<QString> FakePlatform::saveFileName(QWidget*, const QString& filter,
-                                                  const QString& defaultSuffix,
-                                                  const QString& folder)
+std::optional<SaveChoice> FakePlatform::saveFileName(QWidget*, const QString& filter,
+                                                     const QString& defaultSuffix,
+                                                     const QString& folder)
 {
     calls << QStringLiteral("save dialog: %1 [%2]").arg(filter, defaultSuffix);
     saveDialogFolders << folder;
-    return TakeFront(saveNames);
+    const std::optional<QString> name = TakeFront(saveNames);
+    QString type = TakeFront(saveFilters);
+    if (!name)
+        return std::nullopt;
+    return SaveChoice{*name, type.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : type};
 }
 
 std::optional<FontChoice> FakePlatform::chooseFont(QWidget*, const FontChoice& initial)
@@ -56,6 +64,19 @@ bool FakePlatform::printLines(const QStringList& lines, const QFont&)
     calls << QStringLiteral("print");
     printJobs << lines;
     return !printerFails;
+}
+
+void FakePlatform::printPreview(QWidget*, const QPageLayout& layout, const PagePainter& paint)
+{
+    calls << QStringLiteral("print preview");
+    QByteArray pages;
+    QBuffer buffer(&pages);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(layout);
+    paint(writer, writer.resolution());
+    buffer.close();
+    previews << pages;
 }
 
 void FakePlatform::activateRussianLayout()

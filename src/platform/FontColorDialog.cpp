@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -38,8 +39,21 @@ QIcon Swatch(const QColor& color)
 }
 } // namespace
 
+namespace {
+// The font as the dialog lists it: the family the system gives for it, in
+// points, so that a font given in pixels starts at its own size.
+QFont AsListed(const QFont& font)
+{
+    const QFontInfo given(font);
+    QFont listed = font;
+    listed.setFamily(given.family());
+    listed.setPointSizeF(given.pointSizeF());
+    return listed;
+}
+} // namespace
+
 FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
-    : QDialog(parent), m_fontDialog(new QFontDialog(initial.font, this)),
+    : QDialog(parent), m_fontDialog(new QFontDialog(AsListed(initial.font), this)),
       m_colorBox(new QComboBox(this))
 {
     setObjectName(QStringLiteral("FontDialog1"));
@@ -49,6 +63,7 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
     m_fontDialog->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     // Escape in the font part ends the whole dialog, not only that part.
     connect(m_fontDialog, &QDialog::finished, this, &QDialog::done);
+    m_fontDialog->installEventFilter(this);
     setupColors(initial.color);
 
     auto* colorRow = new QFormLayout;
@@ -91,6 +106,19 @@ void FontColorDialog::showSampleColor()
         palette.setColor(QPalette::Text, color);
         sample->setPalette(palette);
     }
+}
+
+// Enter in the font part, which has no buttons of its own, is OK.
+bool FontColorDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_fontDialog && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 FontChoice FontColorDialog::choice() const

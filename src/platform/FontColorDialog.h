@@ -21,6 +21,9 @@ public:
     QFontDialog* fontDialog() const { return m_fontDialog; }
     QComboBox* colorBox() const { return m_colorBox; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void setupColors(const QColor& initial);
     void showSampleColor();

@@ -6,8 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
+class QPageLayout;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace zifarion {
@@ -18,6 +21,12 @@ struct FontChoice {
     QColor color;
 
     friend bool operator==(const FontChoice&, const FontChoice&) = default;
+};
+
+// What a save dialog gives: the name and the file type chosen.
+struct SaveChoice {
+    QString path;
+    QString filter;
 };
 
 // Everything the program asks of the system it runs on: sounds, message
@@ -34,17 +43,24 @@ public:
     // A Yes/No question; true for Yes.
     virtual bool confirm(QWidget* parent, const QString& text) = 0;
 
-    // The name the user picked in a save dialog that opens in `folder`, or
-    // nothing if cancelled.
-    virtual std::optional<QString> saveFileName(QWidget* parent, const QString& filter,
-                                                const QString& defaultSuffix,
-                                                const QString& folder) = 0;
+    // The name and type the user picked in a save dialog that opens in
+    // `folder`, or nothing if cancelled.
+    virtual std::optional<SaveChoice> saveFileName(QWidget* parent, const QString& filter,
+                                                   const QString& defaultSuffix,
+                                                   const QString& folder) = 0;
     // The font and colour chosen in a font dialog that starts from `initial`.
     virtual std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial) = 0;
 
     // Prints the lines one below the other in `font` on the default printer,
     // a new page when one is full; false when printing failed.
     virtual bool printLines(const QStringList& lines, const QFont& font) = 0;
+
+    // Paints pages on a device at a resolution in dots per inch; the number of pages.
+    using PagePainter = std::function<int(QPagedPaintDevice& device, int resolution)>;
+    // The system's print dialog with a preview of what `paint` draws on pages
+    // laid out as `layout`, printed when the person asks.
+    virtual void printPreview(QWidget* parent, const QPageLayout& layout,
+                              const PagePainter& paint) = 0;
 
     virtual void activateRussianLayout() = 0;
 

@@ -7,18 +7,18 @@
 
 namespace zifarion {
 
-QByteArray SavedReportBytes(const QString& reportText)
+QByteArray SavedReportBytes(const QString& reportText, ReportEncoding encoding)
 {
     // Every line is written with its break, the last one too.
     QString lines = WithCrLfBreaks(reportText);
     if (!lines.isEmpty() && !lines.endsWith(u'\n'))
         lines += QStringLiteral("\r\n");
-    return ToAnsi(lines);
+    return encoding == ReportEncoding::Utf8 ? lines.toUtf8() : ToAnsi(lines);
 }
 
-void SaveReportFile(const QString& path, const QString& reportText)
+void SaveReportFile(const QString& path, const QString& reportText, ReportEncoding encoding)
 {
-    SaveReportBytes(path, SavedReportBytes(reportText));
+    SaveReportBytes(path, SavedReportBytes(reportText, encoding));
 }
 
 void SaveReportBytes(const QString& path, const QByteArray& bytes)

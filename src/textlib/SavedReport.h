@@ -5,13 +5,19 @@
 
 namespace zifarion {
 
+// How a saved report's characters are written: Windows-1251 as the program
+// always has, or UTF-8, which the usual Linux editors read.
+enum class ReportEncoding { Windows1251, Utf8 };
+
 // The bytes a saved report holds: its lines, split at CR LF, lone CR and
-// lone LF, each ended by CR LF, in Windows-1251 without a byte-order mark.
-QByteArray SavedReportBytes(const QString& reportText);
+// lone LF, each ended by CR LF, in `encoding` without a byte-order mark.
+QByteArray SavedReportBytes(const QString& reportText,
+                            ReportEncoding encoding = ReportEncoding::Windows1251);
 
 // Writes the report to `path` as SavedReportBytes, as OutputFile writes a
 // file: a failed save leaves a file that was there as it was, and says why.
-void SaveReportFile(const QString& path, const QString& reportText);
+void SaveReportFile(const QString& path, const QString& reportText,
+                    ReportEncoding encoding = ReportEncoding::Windows1251);
 
 // Writes any form of a report, such as its PDF document, as SaveReportFile
 // writes the text.

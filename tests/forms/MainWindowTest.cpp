@@ -5,6 +5,8 @@
 #include "forms/FormSet.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
+#include "forms/Unit13.h"
+#include "forms/Unit2.h"
 #include "platform/FakePlatform.h"
 
 #include <QAccessible>
@@ -76,15 +78,35 @@ TEST_F(MainWindow, CalculateShowsTheInitialExample)
     EXPECT_FALSE(platform.calls.join(';').contains("error"));
 }
 
-TEST_F(MainWindow, EmptyNameWarnsAndKeepsThePreviousCounts)
+TEST_F(MainWindow, AWarningLeavesNoResultOfTheLastCalculation)
 {
-    window.Button1->click();
-    window.Edit1->clear();
-    window.Button1->click();
-    EXPECT_TRUE(platform.calls.contains("beep"));
-    EXPECT_TRUE(platform.calls.contains(QStringLiteral("warning: Введите имя!")));
-    EXPECT_EQ(shown(), QStringList(5, QString()));
-    EXPECT_EQ(labels(countLabels), (QStringList{"2", "1", "1", "0", "2", "1", "0", "1", "1"}));
+    const struct {
+        const char* label;
+        const char* name;
+        const char* date;
+        const char* warning;
+    } cases[] = {
+        {"empty name", "", "10.01.1960", "Введите имя!"},
+        {"no such date", "АННА", "31.02.1999", "Введите правильную дату рождения!"},
+        {"half a date", "АННА", "05.03", "Введите правильную дату рождения!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        window.Edit1->setText(QStringLiteral("АЛЕКСАНДР"));
+        window.DateTimePicker1->setDate(QDate(1960, 1, 10));
+        window.Button1->click();
+        ASSERT_EQ(shown(), (QStringList{"4", "9", "8", "5", "4"}));
+        window.Edit1->setText(QString::fromUtf8(c.name));
+        window.DateTimePicker1->setText(QString::fromLatin1(c.date));
+        platform.calls.clear();
+        window.Button1->click();
+        EXPECT_EQ(platform.calls,
+                  (QStringList{"beep", "warning: " + QString::fromUtf8(c.warning)}));
+        EXPECT_EQ(shown(), QStringList(5, QString()));
+        EXPECT_EQ(labels(countLabels + planeLabels), QStringList(14, QString()));
+        EXPECT_TRUE(forms.Form2->memoText().isEmpty());
+        EXPECT_TRUE(forms.Form13->memoText().isEmpty());
+    }
 }
 
 TEST_F(MainWindow, NameWithoutLettersGivesZeroesAndTheBirthForceAsReality)
@@ -98,13 +120,17 @@ TEST_F(MainWindow, NameWithoutLettersGivesZeroesAndTheBirthForceAsReality)
 
 TEST_F(MainWindow, NewCalculationEmptiesNameAndResultsButKeepsTheDate)
 {
+    ASSERT_TRUE(ActivateForReal(window));
     window.DateTimePicker1->setDate(QDate(1999, 12, 29));
     window.Button1->click();
+    ASSERT_TRUE(ActivateForReal(window));
+    window.Button1->setFocus();
     menuItem("N2")->trigger();
     EXPECT_TRUE(window.Edit1->text().isEmpty());
     EXPECT_EQ(shown(), QStringList(5, QString()));
     EXPECT_EQ(labels(countLabels + planeLabels), QStringList(14, QString()));
     EXPECT_EQ(window.DateTimePicker1->date(), QDate(1999, 12, 29));
+    EXPECT_EQ(QApplication::focusWidget(), window.Edit1) << "ready for the next name";
 }
 
 TEST_F(MainWindow, ExitAsksAndClosesOnlyOnYes)

@@ -16,6 +16,7 @@
 #include "forms/Unit7.h"
 #include "forms/Unit8.h"
 #include "forms/Unit9.h"
+#include "pdf/ReportPdf.h"
 #include "platform/FakePlatform.h"
 #include "textlib/SavedReport.h"
 
@@ -32,6 +33,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -73,9 +75,44 @@ TEST_F(ReportWindow, SaveWritesTheReportAsCrLfWindows1251)
     platform.saveNames = {path};
     report.BitBtn1->click();
     EXPECT_TRUE(platform.calls.contains(
-        QStringLiteral("save dialog: Text File (*.txt);;Документ PDF (*.pdf) [txt]")));
+        QStringLiteral("save dialog: Текстовый файл (*.txt);;Текст в UTF-8 (*.txt);;"
+                       "Документ PDF (*.pdf) [txt]")));
     EXPECT_EQ(fileBytes(path), SavedReportBytes(report.memoText().text()));
     EXPECT_TRUE(platform.calls.filter("confirm").isEmpty());
+}
+
+TEST_F(ReportWindow, EachTextTypeSavesInItsEncoding)
+{
+    const QString text = QStringLiteral("ЧИСЛО СУДЬБЫ 4\r\nЁлка\r\n");
+    report.memoText().setText(text);
+    const struct {
+        const char* type; // empty: the type the dialog offers first
+        QByteArray bytes;
+    } cases[] = {
+        {"", QByteArray("\xd7\xc8\xd1\xcb\xce \xd1\xd3\xc4\xdc\xc1\xdb 4\r\n\xa8\xeb\xea\xe0\r\n")},
+        {"Текстовый файл (*.txt)", SavedReportBytes(text)},
+        {"Текст в UTF-8 (*.txt)", QByteArray("ЧИСЛО СУДЬБЫ 4\r\nЁлка\r\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const QString path = folder.filePath(QStringLiteral("отчёт.txt"));
+        QFile::remove(path);
+        platform.saveNames = {path};
+        platform.saveFilters = {QString::fromUtf8(c.type)};
+        report.BitBtn1->click();
+        EXPECT_EQ(fileBytes(path), c.bytes);
+    }
+}
+
+TEST_F(ReportWindow, AfterAFailedSaveTheDialogOpensInAFolderThatIsThere)
+{
+    platform.saveNames = {folder.filePath("missing/report.txt"), std::nullopt};
+    report.BitBtn1->click();
+    ASSERT_EQ(platform.calls.filter("error: ").size(), 1);
+    report.BitBtn1->click();
+    ASSERT_EQ(platform.saveDialogFolders.size(), 2);
+    EXPECT_EQ(platform.saveDialogFolders[1], platform.saveDialogFolders[0]);
+    EXPECT_TRUE(QFileInfo(platform.saveDialogFolders[1]).isDir());
 }
 
 TEST_F(ReportWindow, APdfNameSavesTheReportAsAPdfHeadedByTheCalculation)
@@ -179,17 +216,17 @@ TEST_F(ReportWindow, AFullDiskShowsWhyAndKeepsTheOldFile)
     EXPECT_EQ(fileBytes(path), "old");
 }
 
-TEST_F(ReportWindow, TheFontDialogStartsFromItsOwnLastChoiceAndTheMemoTakesIt)
+TEST_F(ReportWindow, TheFontDialogStartsFromTheReportsFontAndColourAndTheMemoTakesIt)
 {
     QFont chosen(QStringLiteral("Times New Roman"));
     chosen.setPixelSize(22);
     chosen.setStrikeOut(true);
     platform.fontAnswers = {FontChoice{chosen, QColor(0x800000)}};
+    const QFont shown = report.Memo1->font();
     report.BitBtn3->click();
     ASSERT_EQ(platform.fontDialogStarts.size(), 1);
-    EXPECT_EQ(platform.fontDialogStarts[0].font.family(), QStringLiteral("MS Sans Serif"));
-    EXPECT_EQ(platform.fontDialogStarts[0].font.pixelSize(), 11);
-    EXPECT_EQ(platform.fontDialogStarts[0].color, QColor(Qt::black));
+    EXPECT_EQ(platform.fontDialogStarts[0], (FontChoice{shown, QColor(Qt::black)}));
+    EXPECT_EQ(shown.pixelSize(), 16);
     EXPECT_EQ(report.Memo1->font().pixelSize(), 22);
     EXPECT_TRUE(report.Memo1->font().strikeOut());
     EXPECT_EQ(report.Memo1->palette().color(QPalette::Text), QColor(0x800000));
@@ -198,6 +235,48 @@ TEST_F(ReportWindow, TheFontDialogStartsFromItsOwnLastChoiceAndTheMemoTakesIt)
     EXPECT_EQ(platform.fontDialogStarts[1], (FontChoice{chosen, QColor(0x800000)}));
     EXPECT_EQ(report.Memo1->font().pixelSize(), 22);
     EXPECT_EQ(report.Memo1->palette().color(QPalette::Text), QColor(0x800000));
+}
+
+TEST_F(ReportWindow, TabLeavesTheReportForTheButtonsAndTypesNoTab)
+{
+    report.show();
+    report.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&report));
+    const QString text = report.memoText().text();
+    report.Memo1->setFocus();
+    QTest::keyClick(report.Memo1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), report.BitBtn1);
+    EXPECT_EQ(report.memoText().text(), text);
+}
+
+TEST_F(ReportWindow, PrintPreviewShowsThePagesOfThePdfFromTheButtonAndCtrlP)
+{
+    report.show();
+    report.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&report));
+    report.setLook({report.Memo1->font(), QColor(0x000080)});
+    report.PrintButton->click();
+    QTest::keyClick(report.Memo1, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(platform.previews.size(), 2);
+    EXPECT_EQ(platform.calls.filter("print preview").size(), 2);
+    EXPECT_TRUE(report.PrintButton->isVisible());
+    EXPECT_FALSE(report.BitBtn2->isVisible());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is missing (Debian package poppler-utils)";
+    const auto text = [this](const QByteArray& pdf) {
+        const QString path = folder.filePath(QStringLiteral("pages.pdf"));
+        writeFile(path, pdf);
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QString previewed = text(platform.previews[0]);
+    EXPECT_TRUE(previewed.startsWith(QStringLiteral("АЛЕКСАНДР, 10.01.1960")));
+    EXPECT_EQ(previewed,
+              text(ReportPdf({QStringLiteral("АЛЕКСАНДР"), QStringLiteral("10.01.1960")},
+                             report.memoText().text(), report.Memo1->font(), QColor(0x000080))));
 }
 
 TEST_F(ReportWindow, TypingStaysWhereTheUserTypes)
@@ -253,6 +332,7 @@ TEST_F(ReportWindow, ButtonsShowTheirHintsAndPrintStaysHidden)
     EXPECT_EQ(report.BitBtn1->toolTip(), QStringLiteral("Сохранить..."));
     EXPECT_EQ(report.BitBtn3->toolTip(), QStringLiteral("Шрифт..."));
     EXPECT_EQ(report.BitBtn2->toolTip(), QStringLiteral("Печать..."));
+    EXPECT_EQ(report.PrintButton->toolTip(), QStringLiteral("Печать... (Ctrl+P)"));
     EXPECT_FALSE(report.BitBtn2->isVisible());
     EXPECT_TRUE(report.BitBtn1->isVisible());
     EXPECT_EQ(report.windowTitle(), QStringLiteral("Интерпретация..."));
@@ -339,17 +419,18 @@ TEST_F(ReportRoads, FirstPressShowsTheWholeReportFromItsTop)
     EXPECT_EQ(changes.size(), 9); // one change per block; it was empty already
 }
 
-TEST_F(ReportRoads, PressWithTheReportOpenEmptiesItUntilItIsActivated)
+TEST_F(ReportRoads, PressWithTheReportOpenShowsTheNewReportAtOnceFromItsTop)
 {
     press();
     goToTheEnd();
+    forms.Form1->Edit1->setText(QStringLiteral("ОЛЬГА"));
     QSignalSpy changes(report.Memo1, &MemoView::programChanged);
     press();
-    EXPECT_TRUE(report.memoText().isEmpty());
-    expectAtTheTopShowing(report.Memo1, QString());
-    activate();
+    EXPECT_TRUE(report.memoText().text().startsWith(forms.Form2->memoText().text()));
     EXPECT_EQ(report.memoText().text(), joinedTopics());
     expectAtTheTopShowing(report.Memo1, joinedTopics());
+    activate();
+    EXPECT_EQ(report.memoText().text(), joinedTopics()) << "not added a second time";
     EXPECT_EQ(changes.size(), 1 + 9);
 }
 

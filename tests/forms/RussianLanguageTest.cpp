@@ -63,7 +63,7 @@ TEST(RussianLanguage, DialogsAndCalendarSpeakRussianInACProcess)
                });
     WithDialog(
         [&] {
-            platform.saveFileName(nullptr, QStringLiteral("Text File (*.txt)"), "txt",
+            platform.saveFileName(nullptr, QStringLiteral("Текстовый файл (*.txt)"), "txt",
                                   QDir::homePath());
         },
         [](QDialog& dialog) {

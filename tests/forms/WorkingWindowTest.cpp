@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -57,8 +58,9 @@ TEST_F(WorkingWindowTest, TheFileMenuOffersItAfterNewCalculation)
     const QMenu* file = window.findChild<QMenu*>(QStringLiteral("N1"));
     QStringList items;
     for (const QAction* action : file->actions())
-        items << action->text();
-    EXPECT_EQ(items, (QStringList{"Новый расчёт...", "Ход расчёта...", "Выход..."}));
+        items << action->text().remove(u'&');
+    EXPECT_EQ(items,
+              (QStringList{"Новый расчёт...", "Ход расчёта...", "Печать отчёта...", "Выход..."}));
 }
 
 TEST_F(WorkingWindowTest, BeforeAnyCalculationItSaysThereIsNone)
@@ -71,6 +73,9 @@ TEST_F(WorkingWindowTest, BeforeAnyCalculationItSaysThereIsNone)
         working->WorkingText->toPlainText().startsWith(QStringLiteral("Расчёта ещё не было.")));
     EXPECT_FALSE(working->CopyButton->isEnabled());
     EXPECT_TRUE(working->WorkingText->isReadOnly());
+    // Every word in sight: the sentence wraps inside the field.
+    const QPlainTextEdit& text = *working->WorkingText;
+    EXPECT_EQ(text.horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(WorkingWindowTest, ShowsTheLastCalculationStepByStepAndCopiesIt)

@@ -86,6 +86,13 @@ unpacked)
     [ -s "$root/unpacked.txt" ] || { echo "the unpacked zifarion-report printed nothing"; exit 1; }
     cmp "$root/built.txt" "$root/unpacked.txt"
     echo "the unpacked zifarion-report makes the report from the unpacked texts"
+    # The manual page made from --help keeps its Cyrillic.
+    page=$(gzip -dc "$root/usr/share/man/man1/zifarion-report.1.gz")
+    if ! grep -q 'Ход расчёта' <<<"$page" || grep -q '????' <<<"$page"; then
+        echo "zifarion-report's manual page lost its Cyrillic"
+        exit 1
+    fi
+    echo "zifarion-report's manual page shows its Cyrillic"
     ;;
 lintian)
     need lintian

@@ -2,6 +2,7 @@
 #include "pdf/CyrillicFont.h"
 
 #include <QFontDatabase>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -19,19 +20,30 @@ class ReportPdfTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* tool : {"pdftotext", "pdffonts", "pdfinfo"}) {
+        for (const char* tool : {"pdftotext", "pdffonts", "pdfinfo", "pdftoppm"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
                 GTEST_SKIP() << tool << " is missing (Debian package poppler-utils)";
         }
     }
 
-    QString write(const QString& report, const QFont& font = DefaultReportFont())
+    QString write(const QString& report, const QFont& font = DefaultReportFont(),
+                  const QColor& color = Qt::black)
     {
         const QString path = m_dir.filePath(QStringLiteral("report%1.pdf").arg(++m_count));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(ReportPdf(kTitle, report, font));
+        file.write(ReportPdf(kTitle, report, font, color));
         return path;
+    }
+
+    // The first page as pdftoppm draws it.
+    QImage firstPage(const QString& pdf)
+    {
+        const QString prefix = m_dir.filePath(QStringLiteral("page%1").arg(++m_count));
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-singlefile"),
+             QStringLiteral("-png"), pdf, prefix});
+        return QImage(prefix + QStringLiteral(".png"));
     }
 
     static QString run(const QString& tool, const QStringList& arguments)
@@ -158,6 +170,34 @@ TEST_F(ReportPdfTest, KeepsAMemoFontWithCyrillicAndReplacesOneWithout)
         fontRows(write(QStringLiteral("строка\r\n"), QFont(latinOnly))).join(u'\n');
     EXPECT_FALSE(fonts.contains(QStringLiteral("Math"))) << fonts.toStdString();
     EXPECT_TRUE(HasCyrillic(WithCyrillic(QFont(latinOnly))));
+}
+
+TEST_F(ReportPdfTest, TheTextIsInTheChosenColour)
+{
+    struct Ink {
+        int red = 0;
+        int grey = 0;
+    };
+    const auto inks = [this](const QColor& color) {
+        const QImage page = firstPage(
+            write(QStringLiteral("ЧИСЛО СУДЬБЫ 4\r\nТекст.\r\n"), DefaultReportFont(), color));
+        EXPECT_FALSE(page.isNull());
+        Ink ink;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor pixel = page.pixelColor(x, y);
+                ink.red += pixel.hue() == 0 && pixel.saturation() > 100;
+                ink.grey += pixel.hue() < 0 && pixel.lightness() < 200;
+            }
+        }
+        return ink;
+    };
+    const Ink red = inks(QColor(0xff0000));
+    EXPECT_GT(red.red, 0);
+    EXPECT_EQ(red.grey, 0);
+    const Ink black = inks(Qt::black);
+    EXPECT_EQ(black.red, 0);
+    EXPECT_GT(black.grey, 0);
 }
 
 } // namespace

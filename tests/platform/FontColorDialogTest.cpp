@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,47 @@ TEST(FontColorDialog, KeepsAColourOutsideItsList)
     const FontColorDialog dialog(Choice(QStringLiteral("Liberation Sans"), 9, QColor(0x123456)));
     EXPECT_EQ(dialog.choice().color, QColor(0x123456));
     EXPECT_EQ(dialog.colorBox()->count(), 17);
+}
+
+TEST(FontColorDialog, EnterAcceptsAndEscapeCancelsFromEveryPartOfTheFontChoice)
+{
+    const FontChoice initial = Choice(QStringLiteral("Liberation Serif"), 12, QColor(0x800000));
+    // The family, style and size edits and lists, the sample and the effects.
+    FontColorDialog probe(initial);
+    QStringList parts;
+    for (const QWidget* part : probe.fontDialog()->findChildren<QWidget*>()) {
+        if (part->focusPolicy() & Qt::TabFocus && part->isVisibleTo(&probe))
+            parts << QString::fromLatin1(part->metaObject()->className());
+    }
+    ASSERT_GE(parts.size(), 6);
+    for (int index = 0; index < parts.size(); ++index) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            SCOPED_TRACE(
+                QStringLiteral("%1 %2 in %3").arg(key).arg(index).arg(parts[index]).toStdString());
+            FontColorDialog dialog(initial);
+            dialog.show();
+            QList<QWidget*> focusable;
+            for (QWidget* part : dialog.fontDialog()->findChildren<QWidget*>()) {
+                if (part->focusPolicy() & Qt::TabFocus && part->isVisibleTo(&dialog))
+                    focusable << part;
+            }
+            QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(focusable[index], key); });
+            const int result = dialog.exec();
+            EXPECT_EQ(result, key == Qt::Key_Escape ? QDialog::Rejected : QDialog::Accepted);
+        }
+    }
+}
+
+TEST(FontColorDialog, AFontGivenInPixelsStartsAtItsSizeInItsListedFamily)
+{
+    QFont pixels(QStringLiteral("Liberation Serif"));
+    pixels.setPixelSize(16);
+    const FontColorDialog dialog({pixels, Qt::red});
+    const QFont shown = dialog.fontDialog()->currentFont();
+    EXPECT_EQ(shown.family(), QFontInfo(pixels).family());
+    EXPECT_NEAR(shown.pointSizeF(), QFontInfo(pixels).pointSizeF(), 0.5);
+    EXPECT_GT(shown.pointSizeF(), 8);
+    EXPECT_EQ(dialog.choice().color, QColor(Qt::red));
 }
 
 } // namespace

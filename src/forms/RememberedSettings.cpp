@@ -1,0 +1,67 @@
+#include "RememberedSettings.h"
+
+#include "Forms.h"
+#include "TForm.h"
+#include "Unit1.h"
+#include "Unit13.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace zifarion {
+
+namespace {
+const QString kReportFont = QStringLiteral("report/font");
+const QString kReportColor = QStringLiteral("report/color");
+const QString kSaveFolder = QStringLiteral("report/saveFolder");
+
+QString PlaceKey(const TForm& window)
+{
+    return QStringLiteral("windows/%1").arg(window.objectName());
+}
+
+std::optional<FontChoice> ReadLook(const QSettings& settings, const FontChoice& shown)
+{
+    FontChoice look = shown;
+    const bool fontRead = look.font.fromString(settings.value(kReportFont).toString()) &&
+                          !look.font.family().isEmpty();
+    const QColor color = QColor::fromString(settings.value(kReportColor).toString());
+    if (color.isValid())
+        look.color = color;
+    if (!fontRead)
+        look.font = shown.font;
+    return look == shown ? std::nullopt : std::optional(look);
+}
+} // namespace
+
+void RestoreSettings(const QSettings& settings, Forms& forms, const std::vector<TForm*>& windows)
+{
+    TForm13& report = *forms.Form13;
+    if (const std::optional<FontChoice> look = ReadLook(settings, report.look()))
+        report.setLook(*look);
+    const QString folder = settings.value(kSaveFolder).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        report.setSaveFolder(folder);
+    for (TForm* window : windows) {
+        const QVariant place = settings.value(PlaceKey(*window));
+        if (place.canConvert<QPoint>() && place.toPoint() != QPoint())
+            window->setRememberedPlace(place.toPoint());
+    }
+    forms.Form1->centre();
+}
+
+void SaveSettings(QSettings& settings, Forms& forms, const std::vector<TForm*>& windows)
+{
+    const TForm13& report = *forms.Form13;
+    settings.setValue(kReportFont, report.look().font.toString());
+    settings.setValue(kReportColor, report.look().color.name());
+    if (!report.saveFolder().isEmpty())
+        settings.setValue(kSaveFolder, report.saveFolder());
+    for (const TForm* window : windows) {
+        if (const std::optional<QPoint> place = window->placeMovedByPerson())
+            settings.setValue(PlaceKey(*window), *place);
+    }
+    settings.sync();
+}
+
+} // namespace zifarion
