@@ -65,7 +65,8 @@ int Run(const BadInputMode& mode, const Streams& streams)
 // or saved as the report window saves it, as text with --out, as a PDF with --pdf.
 int Run(const ReportMode& mode, const Streams& streams)
 {
-    FolderReader reader(LibraryOf(mode.library));
+    const TextLibrary library = LibraryOf(mode.library);
+    FolderReader reader(library);
     const QString report = RequestReport(mode.request, mode.today, reader);
     if (mode.pdf) {
         WriteTo(mode.pdf,
