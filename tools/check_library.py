@@ -227,17 +227,24 @@ def sample_problems(problems, texts, claims, report_program, count):
     sample = library_sample.readers(count)
     selected = library_sample.selections(report_program, sample)
     conflicts = library_claims.read_conflicts()
-    claim_pairs = {}
-    for first, second, a, b in library_claims.conflicting_pairs(texts, claims, conflicts):
-        claim_pairs.setdefault((first, second), (a, b))
+    claim_pairs = defaultdict(list)
+    for first, second, a, b in sorted(library_claims.conflicting_pairs(texts, claims, conflicts)):
+        claim_pairs[(first, second)].append((a, b))
     figures = [f"sample: {len(sample)} readers, today {library_sample.TODAY:%d.%m.%Y}"]
 
     found = library_reports.co_selected(sample, selected, claim_pairs)
     for pair, reader in sorted(found.first_reader.items()):
-        a, b = claim_pairs[pair]
+        a, b = claim_pairs[pair][0]
         problems.add("claims", pair, f"claim «{a}» against «{b}», selected together in "
                      f"{found.reports[pair]} reports, e.g. {reader.name} {reader.date_text}")
     figures.append(f"reports with a conflict of claims: {_percent(found.reports_with_any, len(sample))}")
+    by_rule = defaultdict(dict)
+    for pair, tag_pairs in claim_pairs.items():
+        for tags in tag_pairs:
+            by_rule[" against ".join(sorted(re.sub(r":\d", ":D", t) for t in tags))][pair] = tags
+    for rule, pairs in sorted(by_rule.items()):
+        reports = library_reports.co_selected(sample, selected, pairs).reports_with_any
+        figures.append(f"  {rule}: {_percent(reports, len(sample))}")
 
     runs = library_reports.shared_runs(texts)
     found = library_reports.co_selected(sample, selected, runs)
@@ -310,6 +317,8 @@ def main():
                              "e.g. Tintetification/ (may be given more than once)")
     parser.add_argument("--sample", type=int, default=20000,
                         help="readers in the sample (0: no rule that needs reports)")
+    parser.add_argument("--claims", default=library_claims.CLAIMS_FILE, type=pathlib.Path,
+                        help="the file of the texts' claims")
     parser.add_argument("--advisory", default="", metavar="GROUPS",
                         help="comma-separated groups of rules reported without failing: "
                              + ", ".join(RULE_GROUPS))
@@ -320,7 +329,7 @@ def main():
     prefixes = tuple(args.only)
 
     problems = Problems()
-    claims = library_claims.read_claims()
+    claims = library_claims.read_claims(args.claims)
     texts = {}
     for name, band in library_files(args.report):
         text = file_problems(problems, name, band, args.root)
