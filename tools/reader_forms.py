@@ -201,7 +201,7 @@ ROLE_STEM = (r"(?:\w{2,}(?:тел|ник|щик|чик|ист|ец|льц|нц|�
 ROLE_NOMINATIVE = re.compile(ROLE_STEM + r"ь?")
 ROLE_ACCUSATIVE = re.compile(ROLE_STEM + r"[яа]")
 ROLE_INSTRUMENTAL = re.compile(ROLE_STEM + r"(?:ем|ом)")
-FEMININE_ROLE = re.compile(r"\w{3,}(?:ниц|щиц|чиц)(?:а|у|ей|ы)|\w{3,}ин(?:я|ю|ей)|хозяй\w+|подруг\w*|"
+FEMININE_ROLE = re.compile(r"\w{3,}(?:ниц|щиц|чиц)(?:а|у|ей|ы)|\w{3,}ин(?:я|ю|ей)|хозяйк\w*|подруг\w*|"
                            r"\w{3,}ист(?:ка|ку|кой)")
 # Nouns of those shapes that are no roles, or that name a man and a woman alike.
 NOT_ROLES = {"человек", "человека", "человеком", "друг", "друга", "другом", "лидер", "лидера",
@@ -263,9 +263,15 @@ def _role_places(words):
         elif low in ROLE_WORDS:
             shapes = (ROLE_ACCUSATIVE,)
             start = i
-        elif READER_LINKING.fullmatch(low) and i and not THIRD_PERSONS & {w.lower() for w in words[:i]}:
+        elif ((READER_LINKING.fullmatch(low) or low in LINKING)
+              and not THIRD_PERSONS & {w.lower() for w in words[:i]}):
             shapes = (ROLE_INSTRUMENTAL,)
             start = i
+            # «главным собеседником остаётесь Вы»: the role before the verb.
+            if READER_LINKING.fullmatch(low):
+                hits += [j for j in range(max(0, i - 2), i)
+                         if ROLE_INSTRUMENTAL.fullmatch(words[j].lower())
+                         and words[j].lower() not in NOT_ROLES]
         else:
             continue
         for j in _clause_after(words, start):
