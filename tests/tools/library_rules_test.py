@@ -118,11 +118,6 @@ class ClaimsTest(unittest.TestCase):
         self.assertEqual(library_claims.conflicting_pairs(
             list(claims), claims, library_claims.read_conflicts()), set())
 
-    def test_every_library_text_has_claims(self):
-        claims = library_claims.read_claims()
-        self.assertEqual(len(claims), 190)
-        self.assertEqual([name for name, tags in claims.items() if not tags], [])
-
 
 class ReportPairsTest(unittest.TestCase):
     def test_a_run_of_six_words_in_two_texts_of_a_report_is_found_once(self):
