@@ -182,6 +182,7 @@ TEXT_RULES = (
     ("truth", "claims what one letter cannot", library_rules.STRENGTH),
     ("truth", "counts letters", library_rules.HABIT_LETTERS),
     ("truth", "states a bodily effect", library_rules.BODY),
+    ("variety", "repeats", library_rules.ABSENCE_DEFINED),
 )
 CLAIM_TAG = re.compile(r"(?:has|lacks|practise):[1-9]|[a-z]+(?:-[a-z]+)*[+-]?")
 

@@ -19,9 +19,11 @@ class Rule:
     unless: str = ""
     # The folders (path prefixes below the library root) the rule applies to; all when empty.
     only: tuple = ()
+    # The folders it spares.
+    spare: tuple = ()
 
     def finds(self, name, text):
-        if self.only and not name.startswith(self.only):
+        if (self.only and not name.startswith(self.only)) or (self.spare and name.startswith(self.spare)):
             return []
         found = []
         for sentence in SENTENCE.split(text):
@@ -85,6 +87,14 @@ BODY = [
     Rule("a bodily symptom", r"скованност\w*|копится в теле|в теле тяжест\w*|почти телесно|"
                              r"сн\w*, котор\w+ не приносит отдыха|сказывается на здоровь\w*|"
                              r"бессонниц\w*|мигрен\w*|головн\w* бол\w*"),
+]
+
+# What a digit missing from the name means is said once a report, in the summary of the planes.
+ABSENCE_DEFINED = [
+    Rule("the missing digit defined again",
+         r"^\s*(цифр\w*, (котор\w+ (\w+ ){0,4}(нет|тихо)|отсутств\w*|не вош\w*)|отсутствующ\w+ (в имени )?цифр\w*|"
+         r"недостающ\w+ (в имени )?цифр\w*|нуль под|когда (какой-то |какой-либо )?цифры нет)",
+         spare=("PlanV/SumPlan/",)),
 ]
 
 # Kinds of advice; none may stand in more than REMEDY_FILES files of the library.

@@ -70,6 +70,18 @@ CASES = [
     (rules.BODY, "PlanV/Fuses/Fuses(2).txt",
      "Обида превращается у Вас в скованность во всём теле.", "a bodily symptom"),
     (rules.BODY, "PlanV/Fuses/Fuses(2).txt", "Ложитесь спать в одно и то же время.", None),
+    (rules.ABSENCE_DEFINED, "Tintetification/Tintification(2-0).txt",
+     "Цифра, которой нет среди букв имени, не означает пробела в характере.",
+     "the missing digit defined again"),
+    (rules.ABSENCE_DEFINED, "Tintetification/Tintification(6-0).txt",
+     "Нуль под какой-либо цифрой в счёте букв имени — это не пустота, а урок.",
+     "the missing digit defined again"),
+    (rules.ABSENCE_DEFINED, "Tintetification/Tintification(2-0).txt",
+     "В буквах Вашего имени не встречается двойка, и её урок — умение слушать.", None),
+    (rules.ABSENCE_DEFINED, "Tintetification/Tintification(5-5).txt",
+     "Цифра, которая занимает в имени пять мест и больше, находится в избытке.", None),
+    (rules.ABSENCE_DEFINED, "PlanV/SumPlan/SumPlan(4).txt",
+     "Цифра, которой нет в имени, обозначает урок.", None),
 ]
 
 
