@@ -246,6 +246,11 @@ def sample_problems(problems, texts, claims, report_program, count):
     for rule, pairs in sorted(by_rule.items()):
         reports = library_reports.co_selected(sample, selected, pairs).reports_with_any
         figures.append(f"  {rule}: {_percent(reports, len(sample))}")
+    # The conflicts other than the lack of a digit beside its gift: a trait said both ways.
+    flat = {pair: tags for rule, pairs in by_rule.items() if "lacks:" not in rule
+            for pair, tags in pairs.items()}
+    reports = library_reports.co_selected(sample, selected, flat).reports_with_any
+    figures.append(f"  a trait said both ways: {_percent(reports, len(sample))}")
 
     runs = library_reports.shared_runs(texts)
     found = library_reports.co_selected(sample, selected, runs)
