@@ -66,14 +66,14 @@ WorkingWindow::WorkingWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     move(frame.topLeft());
 }
 
-void WorkingWindow::showCalculation(const std::optional<CalculationRequest>& calculation)
+void WorkingWindow::showCalculation(const std::optional<Calculation>& calculation)
 {
-    const std::optional<CalculationWorking> working =
-        calculation ? WorkCalculation(*calculation) : std::nullopt;
     // The tables keep their lines; the sentence said before any calculation wraps.
-    WorkingText->setLineWrapMode(working ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-    WorkingText->setPlainText(working ? zifarion::WorkingText(*working) : kNoCalculationYet);
-    CopyButton->setEnabled(working.has_value());
+    WorkingText->setLineWrapMode(calculation ? QPlainTextEdit::NoWrap
+                                             : QPlainTextEdit::WidgetWidth);
+    WorkingText->setPlainText(calculation ? zifarion::WorkingText(*calculation)
+                                          : kNoCalculationYet);
+    CopyButton->setEnabled(calculation.has_value());
 }
 
 void WorkingWindow::keyPressEvent(QKeyEvent* event)
