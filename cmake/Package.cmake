@@ -30,7 +30,7 @@ find_program(ZIFARION_HELP2MAN help2man)
 if(ZIFARION_HELP2MAN)
     set(report_page ${ZIFARION_PACKAGING_BUILD}/zifarion-report.1)
     add_custom_command(OUTPUT ${report_page}.gz
-        COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${ZIFARION_HELP2MAN} --no-info --version-string=${PROJECT_VERSION}
+        COMMAND ${ZIFARION_HELP2MAN} --locale=C.UTF-8 --no-info --version-string=${PROJECT_VERSION}
             "--name=numerology report of a first name and a birth date"
             --output=${report_page} $<TARGET_FILE:zifarion-report>
         COMMAND gzip -9nf ${report_page}

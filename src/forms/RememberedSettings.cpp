@@ -23,8 +23,9 @@ QString PlaceKey(const TForm& window)
 std::optional<FontChoice> ReadLook(const QSettings& settings, const FontChoice& shown)
 {
     FontChoice look = shown;
-    const bool fontRead = look.font.fromString(settings.value(kReportFont).toString()) &&
-                          !look.font.family().isEmpty();
+    const QString font = settings.value(kReportFont).toString();
+    const bool fontRead =
+        !font.isEmpty() && look.font.fromString(font) && !look.font.family().isEmpty();
     const QColor color = QColor::fromString(settings.value(kReportColor).toString());
     if (color.isValid())
         look.color = color;

@@ -8,6 +8,8 @@
 #include <QLayout>
 #include <QScreen>
 
+#include <utility>
+
 namespace zifarion {
 
 TForm::TForm(Forms& forms, Platform& platform, QWidget* parent)
@@ -63,6 +65,7 @@ void TForm::centreInside(const QWidget* owner, QRect area)
     // move() places the frame.
     move(placed.topLeft());
     m_placedAt = placed.topLeft();
+    m_placementPending = true;
 }
 
 std::optional<QPoint> TForm::placeMovedByPerson() const
@@ -81,8 +84,13 @@ void TForm::shrinkClient(QSize by)
 bool TForm::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
+        // A window manager may put the frame a little off the place asked
+        // for; where it stands when it first comes up is the program's place.
+        if (std::exchange(m_placementPending, false))
+            m_placedAt = frameGeometry().topLeft();
         guard([this] { activated(); });
+    }
     return handled;
 }
 

@@ -54,6 +54,7 @@ private:
     QWidget* m_client;
     std::optional<QPoint> m_rememberedPlace;
     std::optional<QPoint> m_placedAt;
+    bool m_placementPending = false;
 };
 
 } // namespace zifarion

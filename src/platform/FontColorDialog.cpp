@@ -40,13 +40,15 @@ QIcon Swatch(const QColor& color)
 } // namespace
 
 namespace {
-// The font as the dialog lists it: the family the system gives for it, in
-// points, so that a font given in pixels starts at its own size.
+// The font as the dialog lists it: the family and style the system gives for
+// it, in points, so that a font given in pixels starts at its own size and
+// style.
 QFont AsListed(const QFont& font)
 {
     const QFontInfo given(font);
     QFont listed = font;
     listed.setFamily(given.family());
+    listed.setStyleName(given.styleName());
     listed.setPointSizeF(given.pointSizeF());
     return listed;
 }

@@ -222,24 +222,22 @@ TEST_F(TopicWindows, EachKindOfWindowAnswersARealActivation)
     EXPECT_EQ(forms.Form8->labels[0]->text(), "2");
     EXPECT_EQ(memo(forms.Form8), challenges);
 
-    // The report, emptied by a calculation while it stayed open, assembles
-    // when the user comes back to it.
+    // The report, open while a calculation is made, shows it at once, and
+    // coming back to it adds nothing.
     calculate(QStringLiteral("МАРИЯ"), QDate(1980, 3, 5));
-    EXPECT_EQ(report(), QString());
-    ASSERT_TRUE(ActivateForReal(*forms.Form13));
     EXPECT_TRUE(report().startsWith("ShSud(9).txt"));
+    ASSERT_TRUE(ActivateForReal(*forms.Form13));
     EXPECT_EQ(report(), joinedMemos());
 }
 
-TEST_F(TopicWindows, AVisibleInactiveReportStaysEmptyUntilActivated)
+TEST_F(TopicWindows, AVisibleInactiveReportShowsTheNewCalculationAtOnce)
 {
     calculate(QStringLiteral("АННА"), QDate(1980, 3, 5));
     const QString first = report();
     calculate(QStringLiteral("МАРИЯ"), QDate(1980, 3, 5));
-    EXPECT_EQ(report(), QString());
-    forms.Form13->FormActivate(forms.Form13);
     EXPECT_NE(report(), QString());
     EXPECT_NE(report(), first);
+    EXPECT_EQ(report(), joinedMemos());
     const QString assembled = report();
     forms.Form13->FormActivate(forms.Form13);
     EXPECT_EQ(report(), assembled);

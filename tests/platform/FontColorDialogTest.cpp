@@ -111,6 +111,8 @@ TEST(FontColorDialog, AFontGivenInPixelsStartsAtItsSizeInItsListedFamily)
     const FontColorDialog dialog({pixels, Qt::red});
     const QFont shown = dialog.fontDialog()->currentFont();
     EXPECT_EQ(shown.family(), QFontInfo(pixels).family());
+    EXPECT_FALSE(shown.bold());
+    EXPECT_FALSE(shown.italic());
     EXPECT_NEAR(shown.pointSizeF(), QFontInfo(pixels).pointSizeF(), 0.5);
     EXPECT_GT(shown.pointSizeF(), 8);
     EXPECT_EQ(dialog.choice().color, QColor(Qt::red));
