@@ -2,15 +2,15 @@
 """Checks the interpretation text library that ships beside Zifarion.
 
 Every file the program can select must exist under its exact name, be
-Windows-1251 text with CR LF breaks, stay inside its length band (and the
-plane, intensity, summary, challenge and habit texts inside their band of
-words), and
-say something of its own: no sentence of more than eight words may stand
-in two files. Each text opens with an upper-case heading and a blank line;
-the texts the report joins without a separator of its own end with one
-empty line, the others right after their last paragraph. No text may speak
-of its reader as a man (see reader_forms). Where hunspell with a Russian
-dictionary is installed, the share of words the dictionary does not know is
+Windows-1251 text with CR LF breaks, stay inside its length band (the plane,
+intensity, summary, challenge and habit texts also inside their band of
+words), and say something of its own: no sentence of more than eight words
+may stand in two files. Each text opens with an upper-case heading and a
+blank line; the texts the report joins without a separator of its own end
+with one empty line, the others right after their last paragraph. No text
+may speak of its reader as a man (see reader_forms). Where hunspell with a
+Russian dictionary is installed, the share of words the dictionary does not
+know is
 printed and limited.
 
 The rules of what the texts say (see library_rules, library_claims,
