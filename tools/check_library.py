@@ -9,9 +9,7 @@ may stand in two files. Each text opens with an upper-case heading and a
 blank line; the texts the report joins without a separator of its own end
 with one empty line, the others right after their last paragraph. No text
 may speak of its reader as a man (see reader_forms). Where hunspell with a
-Russian dictionary is installed, the share of words the dictionary does not
-know is
-printed and limited.
+Russian dictionary is installed, every word must be known to it.
 
 The rules of what the texts say (see library_rules, library_claims,
 library_reports) run over a fixed sample of readers: each text's claims about
