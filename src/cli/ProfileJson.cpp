@@ -3,88 +3,141 @@
 #include "JsonObject.h"
 #include "WorkingJson.h"
 
-#include "core/BirthCycles.h"
-#include "core/SelectedFiles.h"
-#include "core/TopicInputs.h"
-#include "core/Topics.h"
+#include <QStringList>
+
+#include <array>
 
 namespace zifarion::cli {
 
 namespace {
-// Keeps the numbers the topic windows compute while their texts are selected.
-struct CycleNumbers final : TopicNumbersObserver {
-    void challenges(const Challenges& numbers) override { challengeNumbers = numbers; }
-    void lifeStageNumbers(const LifeStageNumbers& numbers) override { stages = numbers; }
-    void lifeStageAges(const LifeStageAges& numbers) override { ages = numbers; }
-    void personalNumbers(const PersonalNumbers& numbers) override { personal = numbers; }
-
-    Challenges challengeNumbers;
-    LifeStageNumbers stages;
-    LifeStageAges ages;
-    PersonalNumbers personal;
+// What one object is written from: the request, and its calculation unless
+// the name was empty.
+struct ProfileValues {
+    const CalculationRequest& request;
+    const Calculation* calculation;
 };
 
-void AppendCycles(JsonObject& json, const TopicInputs& inputs, const QString& todayText)
-{
-    CycleNumbers cycles;
-    const QList<LibraryFile> files = SelectedFiles(inputs, todayText, &cycles);
+// What a key holds when the name is empty and so there are no numbers.
+enum class WithoutNumbers { Written, Null, NoFiles };
 
-    const Challenges& challenges = cycles.challengeNumbers;
-    json.object("challenges")
-        .number("dayValue", challenges.day)
-        .number("monthValue", challenges.month)
-        .number("yearValue", challenges.year)
-        .numbers("values", challenges.values)
-        .finish();
-    const int stageValues[] = {cycles.stages.day, cycles.stages.month, cycles.stages.year};
-    json.object("lifeStages")
-        .numbers("values", stageValues)
-        .numbers("stageNumbers", cycles.stages.stages)
-        .numbers("ages", cycles.ages.boundaries)
-        .finish();
-    json.object("personal")
-        .number("year", cycles.personal.year)
-        .number("month", cycles.personal.month)
-        .number("day", cycles.personal.day)
-        .finish();
-    json.files("files", files);
+struct ProfileKey {
+    const char* key;
+    const char* note; // what the help adds about it, or nullptr
+    WithoutNumbers withoutNumbers;
+    void (*write)(JsonObject& json, const char* key, const ProfileValues& values);
+};
+
+// Every key of an object, in the order it is written.
+constexpr std::array<ProfileKey, 17> kProfileKeys = {{
+    {"name", nullptr, WithoutNumbers::Written,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.string(key, v.request.name);
+     }},
+    {"birthDate", nullptr, WithoutNumbers::Written,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.string(key, v.request.birthDate);
+     }},
+    {"destiny", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.calculation->profile.destiny);
+     }},
+    {"birthForce", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.calculation->profile.birthForce);
+     }},
+    {"heart", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.calculation->profile.heart);
+     }},
+    {"appearance", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.calculation->profile.appearance);
+     }},
+    {"reality", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.calculation->profile.reality);
+     }},
+    {"digitCount", "counts of the digits 1..9", WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.numbers(key, v.calculation->profile.digitCount);
+     }},
+    {"physicalPlane", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.calculation->profile.planes[0]);
+     }},
+    {"mentalPlane", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.calculation->profile.planes[1]);
+     }},
+    {"emotionalPlane", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.calculation->profile.planes[2]);
+     }},
+    {"intuitivePlane", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.calculation->profile.planes[3]);
+     }},
+    {"planeTotal", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.calculation->profile.planeTotal);
+     }},
+    {"challenges", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         const Challenges& challenges = v.calculation->cycles.challenges;
+         json.object(key)
+             .number("dayValue", challenges.day)
+             .number("monthValue", challenges.month)
+             .number("yearValue", challenges.year)
+             .numbers("values", challenges.values)
+             .finish();
+     }},
+    {"lifeStages", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         const LifeStageNumbers& stages = v.calculation->cycles.stageNumbers;
+         const int values[] = {stages.day, stages.month, stages.year};
+         json.object(key)
+             .numbers("values", values)
+             .numbers("stageNumbers", stages.stages)
+             .numbers("ages", v.calculation->cycles.stageAges.boundaries)
+             .finish();
+     }},
+    {"personal", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.object(key)
+             .number("year", v.calculation->cycles.personal.year)
+             .number("month", v.calculation->cycles.personal.month)
+             .number("day", v.calculation->cycles.personal.day)
+             .finish();
+     }},
+    {"files", "the library texts the calculation reads", WithoutNumbers::NoFiles,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.files(key, v.calculation->files);
+     }},
+}};
+
+void WriteKey(JsonObject& json, const ProfileKey& key, const ProfileValues& values)
+{
+    if (values.calculation || key.withoutNumbers == WithoutNumbers::Written)
+        key.write(json, key.key, values);
+    else if (key.withoutNumbers == WithoutNumbers::Null)
+        json.null(key.key);
+    else
+        json.files(key.key, {});
 }
 } // namespace
 
-void AppendProfileJson(QByteArray& out, const QString& name, const QString& dateText,
-                       const QString& todayText, const std::optional<NumberProfile>& profile,
-                       bool withWorking)
+void AppendProfileJson(QByteArray& out, const CalculationRequest& request,
+                       const std::optional<Calculation>& calculation, bool withWorking)
 {
+    const ProfileValues values{request, calculation ? &*calculation : nullptr};
     JsonObject json(out);
-    json.string("name", name).string("birthDate", dateText);
-    if (!profile) {
-        for (const char* key :
-             {"destiny", "birthForce", "heart", "appearance", "reality", "digitCount",
-              "physicalPlane", "mentalPlane", "emotionalPlane", "intuitivePlane", "planeTotal",
-              "challenges", "lifeStages", "personal"})
-            json.null(key);
-        json.files("files", {});
-        if (withWorking)
-            json.null("working");
-        json.finish();
-        return;
-    }
-    json.number("destiny", profile->destiny)
-        .number("birthForce", profile->birthForce)
-        .number("heart", profile->heart)
-        .number("appearance", profile->appearance)
-        .number("reality", profile->reality)
-        .numbers("digitCount", profile->digitCount)
-        .number("physicalPlane", profile->planes[0])
-        .number("mentalPlane", profile->planes[1])
-        .number("emotionalPlane", profile->planes[2])
-        .number("intuitivePlane", profile->planes[3])
-        .number("planeTotal", profile->planeTotal);
-    AppendCycles(json, InputsFor(name, dateText, profile), todayText);
+    for (const ProfileKey& key : kProfileKeys)
+        WriteKey(json, key, values);
     if (withWorking) {
-        if (const std::optional<CalculationWorking> working =
-                WorkCalculation({name, dateText, todayText}))
-            AppendWorkingJson(json, *working);
+        if (calculation && calculation->steps)
+            AppendWorkingJson(json, *calculation);
+        else
+            json.null("working");
     }
     json.finish();
 }
@@ -92,6 +145,18 @@ void AppendProfileJson(QByteArray& out, const QString& name, const QString& date
 void AppendLineErrorJson(QByteArray& out, qint64 line, const QString& error)
 {
     JsonObject(out).number("line", static_cast<int>(line)).string("error", error).finish();
+}
+
+QString ProfileJsonKeysText()
+{
+    QStringList keys;
+    for (const ProfileKey& key : kProfileKeys) {
+        keys << QString::fromLatin1(key.key) +
+                    (key.note ? QStringLiteral(" (%1)").arg(QString::fromLatin1(key.note))
+                              : QString());
+    }
+    const QString last = keys.takeLast();
+    return keys.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
 } // namespace zifarion::cli
