@@ -48,10 +48,14 @@ private:
     QString m_name;
 };
 
-// A file named by --out, written as the report window saves one.
+// A file named by --out, written as the report window saves one; a FIFO is
+// waited for, as a shell's redirection waits.
 class FileOutput final : public Output {
 public:
-    explicit FileOutput(const QString& path) : m_file(path, OutputFile::FifoWithoutReader::Wait) {}
+    explicit FileOutput(const QString& path,
+                        OutputFile::Accepts accepts = OutputFile::Accepts::StreamsWaiting)
+        : m_file(path, accepts)
+    {}
     void write(QByteArrayView bytes) override { m_file.write(bytes); }
     void finish() override { m_file.commit(); }
 

@@ -51,7 +51,7 @@ void ReportFilesBatch::take(qint64 lineNumber, const Request& request)
             m_savers.start(
                 [failure, bytes, path = m_folder + ReportFileName(lineNumber, request.name)] {
                     try {
-                        FileOutput file(path);
+                        FileOutput file(path, OutputFile::Accepts::RegularFilesOnly);
                         file.write(bytes);
                         file.finish();
                         failure->set_value(QString());
