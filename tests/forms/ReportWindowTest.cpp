@@ -101,6 +101,27 @@ TEST_F(ReportWindow, APdfNameSavesTheReportAsAPdfHeadedByTheCalculation)
     EXPECT_EQ(lines[1], QStringLiteral("ShSud(4).txt"));
 }
 
+// A calculation that failed («Введите имя!») after an earlier report leaves
+// the report window with empty blocks only: neither form of Save writes them.
+TEST_F(ReportWindow, AfterAFailedCalculationThereIsNoReportToSave)
+{
+    forms.Form1->Edit1->clear();
+    forms.Form1->Button1->click();
+    report.FormActivate(&report);
+    ASSERT_EQ(report.memoText().text(), QStringLiteral("\r\n").repeated(9));
+    for (const char* name : {"report.txt", "report.pdf"}) {
+        SCOPED_TRACE(name);
+        platform.calls.clear();
+        platform.saveNames = {folder.filePath(QString::fromUtf8(name))};
+        report.BitBtn1->click();
+        EXPECT_EQ(platform.calls.filter("warning: "),
+                  QStringList({QStringLiteral(
+                      "warning: Нет отчёта для сохранения: сначала выполните расчёт.")}));
+        EXPECT_TRUE(platform.calls.filter("save dialog").isEmpty());
+    }
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
 TEST_F(ReportWindow, CancellingTheDialogWritesNothing)
 {
     report.BitBtn1->click();
