@@ -200,6 +200,11 @@ int RunCommand(const QStringList& arguments, const Streams& streams)
                                                     "DD.MM.YYYY")
                                          .arg(Quoted(parser.value(todayOption))));
         today = *given;
+    } else if (!HasFourDigitYear(today)) {
+        WriteMessage(streams, QStringLiteral("today's date %1 is outside the years 1 to 9999 that "
+                                             "the program computes with; give --today")
+                                  .arg(today.toString(QStringLiteral("dd.MM.yyyy"))));
+        return kExitLineFailed;
     }
     const QString todayText = DateText(today);
     const bool json = parser.isSet(formatOption);
@@ -211,6 +216,8 @@ int RunCommand(const QStringList& arguments, const Streams& streams)
     const std::optional<QString> outFile = fileOf(outOption);
     if (json && parser.isSet(pdfOption))
         return BadInput(streams, QStringLiteral("--pdf writes the report, not JSON (see --help)"));
+    if (outFile && parser.isSet(pdfOption) && SameOutput(*outFile, parser.value(pdfOption)))
+        return BadInput(streams, QStringLiteral("--out and --pdf name the same file"));
     const bool explain = parser.isSet(explainOption);
     if (explain && (parser.isSet(pdfOption) || parser.isSet(outDirOption)))
         return BadInput(streams, QStringLiteral("--explain prints the working, not a report to "
@@ -283,13 +290,19 @@ int RunReportCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
 {
     const Streams streams{out, err, in};
     KeepFreedMemory();
+    // Qt reads the command line as UTF-8 and puts U+FFFD where bytes are not.
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.contains(QChar::ReplacementCharacter))
+            return BadInput(
+                streams, QStringLiteral("the argument %1 is not UTF-8 text").arg(Quoted(argument)));
+    }
     try {
         return RunCommand(arguments, streams);
     } catch (const OutputError& error) {
         if (!error.readerGone())
             WriteMessage(streams, error.message());
     } catch (const Error& error) {
-        const QByteArray bytes = ErrorBoxText(error.message()).toUtf8() + '\n';
+        const QByteArray bytes = Printable(ErrorBoxText(error.message())).toUtf8() + '\n';
         std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), streams.err);
     }
     return kExitLineFailed;
