@@ -12,6 +12,7 @@
 #include "core/NumberProfile.h"
 
 #include <QJsonDocument>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstdint>
@@ -76,7 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const QByteArrayView bytes = utf8 && line.bytes.startsWith("\xef\xbb\xbf")
                                              ? QByteArrayView(line.bytes).sliced(3)
                                              : QByteArrayView(line.bytes);
-            const QString text = utf8 ? QString::fromUtf8(bytes) : zifarion::FromAnsi(bytes);
+            QStringDecoder fromUtf8(QStringConverter::Utf8,
+                                    QStringConverter::Flag::ConvertInitialBom);
+            const QString text = utf8 ? QString(fromUtf8.decode(bytes)) : zifarion::FromAnsi(bytes);
             if (request.error.isEmpty()) {
                 // Only valid UTF-8 is taken as UTF-8: it goes back to the same bytes.
                 if (utf8 && text.toUtf8() != bytes)
