@@ -35,6 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace zifarion;
 
 namespace {
@@ -192,8 +195,8 @@ TEST_F(ReportWindow, AFullDiskShowsWhyAndKeepsTheOldFile)
     platform.saveNames = {path};
     platform.confirmAnswers = {true};
     report.BitBtn1->click();
-    // The reason is Qt's own text, in the language the program speaks.
-    const QString reason = QCoreApplication::translate("QIODevice", "No space left on device");
+    // The reason is the system's own text, in the language the program speaks.
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
     EXPECT_EQ(
         platform.calls.filter("error: "),
         QStringList({QStringLiteral("error: Cannot write file \"%1\". %2.").arg(path, reason)}));
