@@ -10,6 +10,14 @@ empty line, the others right after their last paragraph. No text may speak
 of its reader as a man (see reader_forms). Where hunspell with a Russian
 dictionary is installed, the share of words the dictionary does not know is
 printed and limited.
+
+The rules of what the texts say (see library_rules, library_claims,
+library_reports) run over a fixed sample of readers: each text's claims about
+its reader must be listed and must not conflict with the claims of a text
+selected beside it; no scene of one age only, no form of one sex, no word of
+the software, no bodily effect; no advice repeated across the library, and no
+run of six words in two texts of one report. A group of rules named with
+--advisory is reported without failing the check.
 """
 import argparse
 import pathlib
@@ -19,9 +27,14 @@ import subprocess
 import sys
 from collections import defaultdict
 
-from reader_forms import masculine_places
+import library_claims
+import library_reports
+import library_rules
+import library_sample
+from reader_forms import reader_form_places
 
-UNKNOWN_WORD_LIMIT = 0.01
+UNKNOWN_WORD_LIMIT = 0.0
+RULE_GROUPS = ("claims", "age", "forms", "truth", "variety")
 LONGEST_SHARED_SENTENCE = 8
 # The report puts no blank line of its own after these texts.
 ENDS_WITH_EMPTY_LINE = ("PlanV/", "Tintetification/", "Challenge/")
@@ -124,63 +137,229 @@ def unknown_word_share(texts):
     return (len(unknown) / len(words) if words else 0.0), sorted(set(unknown))
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", default=pathlib.Path(__file__).resolve().parent.parent
-                        / "Zifarion" / "Interpritation", type=pathlib.Path)
-    parser.add_argument("--report", default=default_report_program(),
-                        help="the zifarion-report program that lists the library")
-    args = parser.parse_args()
+class Problems:
+    """Problems by the files they concern; `group` is «base» for the checks of
+    the format, layout and spelling, else one of RULE_GROUPS."""
 
-    problems = []
-    texts = {}
-    lengths = {}
-    for name, band in library_files(args.report):
-        if band is None:
-            problems.append(f"{name}: its folder has no length band")
-            continue
-        low, high = band
-        path = args.root / name
-        if not path.is_file():
-            problems.append(f"{name}: missing")
-            continue
-        data = path.read_bytes()
-        problems += [f"{name}: {p}" for p in format_problems(data)]
-        text = data.decode("cp1251", errors="replace")
-        length = len(text.replace("\r\n", ""))
-        lengths[name] = length
-        if not low <= length <= high:
-            problems.append(f"{name}: {length} characters, outside {low}-{high}")
-        texts[name] = text
-        problems += [f"{name}: {p}" for p in layout_problems(name, text)]
-        problems += [f"{name}: speaks of the reader as a man: «{place}»"
-                     for place in masculine_places(text)]
+    def __init__(self):
+        self.items = []
 
+    def add(self, group, names, message):
+        self.items.append((group, tuple(names), message))
+
+    def concerning(self, prefixes):
+        return [p for p in self.items
+                if not prefixes or not p[1] or any(n.startswith(prefixes) for n in p[1])]
+
+
+def file_problems(problems, name, band, root):
+    """The format, length and layout of one file; its text, or None if it cannot be read."""
+    if band is None:
+        problems.add("base", [name], "its folder has no length band")
+        return None
+    path = root / name
+    if not path.is_file():
+        problems.add("base", [name], "missing")
+        return None
+    data = path.read_bytes()
+    for problem in format_problems(data):
+        problems.add("base", [name], problem)
+    text = data.decode("cp1251", errors="replace")
+    length = len(text.replace("\r\n", ""))
+    low, high = band
+    if not low <= length <= high:
+        problems.add("base", [name], f"{length} characters, outside {low}-{high}")
+    for problem in layout_problems(name, text):
+        problems.add("base", [name], problem)
+    return text
+
+
+TEXT_RULES = (
+    ("age", "a scene for adults only", library_rules.ADULT_SCENES),
+    ("age", "a scene for the young only", library_rules.YOUTH_SCENES),
+    ("truth", "speaks of the software", library_rules.SOFTWARE),
+    ("truth", "leaves «Вы»", library_rules.THIRD_PERSON),
+    ("truth", "claims what one letter cannot", library_rules.STRENGTH),
+    ("truth", "counts letters", library_rules.HABIT_LETTERS),
+    ("truth", "states a bodily effect", library_rules.BODY),
+    ("variety", "repeats", library_rules.ABSENCE_DEFINED),
+)
+CLAIM_TAG = re.compile(r"(?:has|lacks|practise):[1-9]|[a-z]+(?:-[a-z]+)*[+-]?")
+
+
+def text_rule_problems(problems, name, text, claims):
+    for group, what, rules in TEXT_RULES:
+        for label, phrase in library_rules.finds(rules, name, text):
+            problems.add(group, [name], f"{what} ({label}): «{phrase}»")
+    for kind, place in reader_form_places(text):
+        group = "base" if kind == "masculine" else "forms"
+        problems.add(group, [name], f"names the reader by a form of one sex ({kind}): «{place}»")
+    tags = claims.get(name)
+    if not tags:
+        problems.add("claims", [name], f"has no claims in {library_claims.CLAIMS_FILE.name}")
+    else:
+        odd = sorted(t for t in tags if not CLAIM_TAG.fullmatch(t))
+        if odd or ("none" in tags and len(tags) > 1):
+            problems.add("claims", [name], f"odd claims: {' '.join(sorted(tags))}")
+
+
+def library_problems(problems, texts, claims):
     where = defaultdict(set)
     for name, text in texts.items():
         for sentence in sentences(text):
             where[sentence].add(name)
     for sentence, names in where.items():
         if len(names) > 1:
-            problems.append(f"{', '.join(sorted(names))}: share the sentence «{sentence}»")
+            problems.add("base", sorted(names), f"share the sentence «{sentence}»")
+    for label, names in library_rules.remedy_files(texts).items():
+        if len(names) > library_rules.REMEDY_FILES:
+            problems.add("variety", names, f"the advice «{label}» stands in {len(names)} files, "
+                         f"more than {library_rules.REMEDY_FILES}")
+    for name in sorted(set(claims) - set(texts)):
+        problems.add("claims", [name], "has claims but is no text of the library")
 
-    share, unknown = unknown_word_share(texts.values())
-    if lengths:
-        smallest = min(lengths, key=lengths.get)
-        largest = max(lengths, key=lengths.get)
-        print(f"files: {len(texts)}; characters: {sum(lengths.values())}; "
-              f"smallest: {smallest} ({lengths[smallest]}); largest: {largest} ({lengths[largest]})")
-    if share is None:
-        print("spelling: not checked (hunspell with ru_RU is not installed)")
-    else:
-        print(f"spelling: {share:.2%} of the words unknown to the Russian dictionary")
-        if share > UNKNOWN_WORD_LIMIT:
-            problems.append(f"{share:.2%} unknown words, over {UNKNOWN_WORD_LIMIT:.0%}: "
-                            + " ".join(unknown[:60]))
-    for problem in problems:
-        print(problem)
-    print(f"{len(problems)} problems")
-    return 1 if problems else 0
+
+def _percent(part, whole):
+    return f"{part} of {whole} ({part / whole:.1%})" if whole else "none"
+
+
+def sample_problems(problems, texts, claims, report_program, count):
+    """Runs the sample through the program; returns the figures to print."""
+    sample = library_sample.readers(count)
+    selected = library_sample.selections(report_program, sample)
+    conflicts = library_claims.read_conflicts()
+    claim_pairs = defaultdict(list)
+    for first, second, a, b in sorted(library_claims.conflicting_pairs(texts, claims, conflicts)):
+        claim_pairs[(first, second)].append((a, b))
+    figures = [f"sample: {len(sample)} readers, today {library_sample.TODAY:%d.%m.%Y}"]
+
+    found = library_reports.co_selected(sample, selected, claim_pairs)
+    for pair, reader in sorted(found.first_reader.items()):
+        a, b = claim_pairs[pair][0]
+        problems.add("claims", pair, f"claim «{a}» against «{b}», selected together in "
+                     f"{found.reports[pair]} reports, e.g. {reader.name} {reader.date_text}")
+    figures.append(f"reports with a conflict of claims: {_percent(found.reports_with_any, len(sample))}")
+    by_rule = defaultdict(dict)
+    for pair, tag_pairs in claim_pairs.items():
+        for tags in tag_pairs:
+            by_rule[" against ".join(sorted(re.sub(r":\d", ":D", t) for t in tags))][pair] = tags
+    for rule, pairs in sorted(by_rule.items()):
+        reports = library_reports.co_selected(sample, selected, pairs).reports_with_any
+        figures.append(f"  {rule}: {_percent(reports, len(sample))}")
+    # The conflicts other than the lack of a digit beside its gift: a trait said both ways.
+    flat = {pair: tags for rule, pairs in by_rule.items() if "lacks:" not in rule
+            for pair, tags in pairs.items()}
+    reports = library_reports.co_selected(sample, selected, flat).reports_with_any
+    figures.append(f"  a trait said both ways: {_percent(reports, len(sample))}")
+
+    runs = library_reports.shared_runs(texts)
+    found = library_reports.co_selected(sample, selected, runs)
+    for pair, reader in sorted(found.first_reader.items()):
+        problems.add("variety", pair, f"share «{runs[pair][0]}» in {found.reports[pair]} reports, "
+                     f"e.g. {reader.name} {reader.date_text}")
+    figures.append("reports with a run of six words in two of their texts: "
+                   + _percent(found.reports_with_any, len(sample)))
+    worst = sorted(found.reports, key=found.reports.get, reverse=True)[:5]
+    figures += [f"  {found.reports[p]} reports: {p[0]} and {p[1]}" for p in worst]
+
+    for rules, who, whom in (
+            (library_rules.ADULT_SCENES, lambda r: r.age < library_reports.CHILD_AGE,
+             "children under 12 with an adult-only scene"),
+            (library_rules.YOUTH_SCENES, lambda r: r.age > library_reports.ELDER_AGE,
+             "readers over 75 with a youth-only scene")):
+        with_scene = {n for n, t in texts.items() if library_rules.finds(rules, n, t)}
+        readers, hits = library_reports.share_of_reports(sample, selected, with_scene, who)
+        figures.append(f"reports of {whom}: {_percent(hits, readers)}")
+
+    form_finds = {n: len(reader_form_places(t)) for n, t in texts.items()}
+    for who, whom in ((lambda r: r.sex == "f", "women's"), (lambda r: True, "all")):
+        readers, reports, total = library_reports.form_finds_in_reports(
+            sample, selected, form_finds, who)
+        figures.append(f"{whom} reports with a reader form of one sex: "
+                       f"{_percent(reports, readers)}, {total} finds")
+    return figures
+
+
+def words_per_folder(texts):
+    words = defaultdict(list)
+    for name, text in texts.items():
+        words[name[:name.rfind("/") + 1] or "(root)"].append(
+            len(re.findall(r"[А-Яа-яЁёA-Za-z]+(?:-[А-Яа-яЁё]+)*", text)))
+    return [f"  {folder}: {len(counts)} files, {sum(counts)} words, "
+            f"{sum(counts) / len(counts):.0f} a file" for folder, counts in sorted(words.items())]
+
+
+def print_problems(problems, prefixes, advisory):
+    """Prints the problems file by file; returns the number that fail the check."""
+    by_file = defaultdict(list)
+    concerning = problems.concerning(prefixes)
+    for group, names, message in concerning:
+        others = [n for n in names if not prefixes or n.startswith(prefixes)] or list(names)
+        for name in others or ["(library)"]:
+            partners = ", ".join(n for n in names if n != name) if len(names) == 2 else ""
+            by_file[name].append(f"{group}{' (advisory)' if group in advisory else ''}: "
+                                 + (f"with {partners}: " if partners else "") + message)
+    for name in sorted(by_file):
+        print(name)
+        for line in sorted(by_file[name]):
+            print(f"    {line}")
+    failing = sum(1 for p in concerning if p[0] not in advisory)
+    groups = defaultdict(int)
+    for p in concerning:
+        groups[p[0]] += 1
+    print(f"{len(concerning)} problems ({', '.join(f'{g} {n}' for g, n in sorted(groups.items()))}); "
+          f"{failing} fail the check")
+    return failing
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", default=pathlib.Path(__file__).resolve().parent.parent
+                        / "Zifarion" / "Interpritation", type=pathlib.Path)
+    parser.add_argument("--report", default=default_report_program(),
+                        help="the zifarion-report program that lists and selects the library")
+    parser.add_argument("--only", action="append", default=[], metavar="FOLDER",
+                        help="report only the files under this path below the library root, "
+                             "e.g. Tintetification/ (may be given more than once)")
+    parser.add_argument("--sample", type=int, default=20000,
+                        help="readers in the sample (0: no rule that needs reports)")
+    parser.add_argument("--claims", default=library_claims.CLAIMS_FILE, type=pathlib.Path,
+                        help="the file of the texts' claims")
+    parser.add_argument("--advisory", default="", metavar="GROUPS",
+                        help="comma-separated groups of rules reported without failing: "
+                             + ", ".join(RULE_GROUPS))
+    args = parser.parse_args()
+    advisory = {g for g in args.advisory.split(",") if g}
+    if advisory - set(RULE_GROUPS):
+        parser.error(f"unknown groups: {', '.join(sorted(advisory - set(RULE_GROUPS)))}")
+    prefixes = tuple(args.only)
+
+    problems = Problems()
+    claims = library_claims.read_claims(args.claims)
+    texts = {}
+    for name, band in library_files(args.report):
+        text = file_problems(problems, name, band, args.root)
+        if text is not None:
+            texts[name] = text
+            text_rule_problems(problems, name, text, claims)
+    library_problems(problems, texts, claims)
+    figures = sample_problems(problems, texts, claims, args.report, args.sample) \
+        if args.sample else []
+
+    mine = [t for n, t in texts.items() if not prefixes or n.startswith(prefixes)]
+    share, unknown = unknown_word_share(mine)
+    if share is not None and share > UNKNOWN_WORD_LIMIT:
+        problems.add("base", [], f"{share:.2%} unknown words, over {UNKNOWN_WORD_LIMIT:.0%}: "
+                     + " ".join(unknown[:60]))
+    failing = print_problems(problems, prefixes, advisory)
+    print(f"files: {len(texts)}; characters: "
+          f"{sum(len(t.replace(chr(13) + chr(10), '')) for t in texts.values())}")
+    print("spelling: " + ("not checked (hunspell with ru_RU is not installed)" if share is None
+                          else f"{share:.2%} of the words unknown to the Russian dictionary"))
+    print("words per folder:")
+    print("\n".join(words_per_folder(texts)))
+    print("\n".join(figures))
+    return 1 if failing else 0
 
 
 if __name__ == "__main__":

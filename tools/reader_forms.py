@@ -9,6 +9,13 @@ imperative), a linking verb («быть», «казаться», «остава�
 followed within a few words by a masculine singular form, is one place; so
 are «самому», «самого», «самим собой» about the reader and a first-person
 masculine past tense in the reader's quoted words («я так решил»).
+
+`reader_form_places` adds the places a reader of either sex would stumble on:
+a role noun of one sex after «Вы —», «видят в Вас», «в роли» or a linking verb
+(«Вы — исследователь», «роль кормильца»), «сам» in the reader's clause, an
+adjective that usually names others («сильным», «взрослым») as the reader's
+predicate, and the feminine forms that mirror the masculine ones. A verb that
+takes a dative gives a following form to others: «помогаете бедным».
 """
 import re
 
@@ -78,6 +85,10 @@ INFINITIVE = re.compile(r"\w+(?:ть|ться|чь|сти|зти|йти)")
 MASC_PAST = re.compile(r"\w+(?:[аяиеыу]л|ёл)|(?:с|по)?мог")
 
 
+# Verbs whose dative object is other people: «помогаете бедным», «доверяйте опытным».
+DATIVE_VERB = re.compile(r"(?:по)?(?:помог|помож|довер|сочувств|сопережив|уступ|служ|дар|"
+                         r"дава|дайте|объясн|отвеча|улыба|звон|подража|завид|протягива|"
+                         r"уделя|совету|рассказ|говор|пиш|писа|предлага|благодар)\w*")
 def _is_reader(word):
     if word in READER_PRONOUNS:
         return True
@@ -120,6 +131,8 @@ def _masculine_after(words, i, j):
     if word in MASC_SHORT:
         return words[i] == "Вы" and j == i + 1
     if words[i] in ("Вам", "Вами") and word not in ORDER:
+        return False
+    if any(DATIVE_VERB.fullmatch(w.lower()) for w in words[i:j]):
         return False
     return _predicate_instrumental(words, j)
 
@@ -179,3 +192,183 @@ def masculine_places(text):
     """The phrases of the text that speak of the reader as a man, one per place."""
     return [place for sentence in SENTENCE_BREAK.split(text)
             for place in _sentence_places(sentence)]
+
+
+# Role nouns of one sex: «исследователь», «труженика», «наставником», «хозяйка».
+ROLE_STEM = (r"(?:\w{2,}(?:тел|ник|щик|чик|ист|ец|льц|нц|вц|рц|тц|дц|жц|ор)|знаток|интеллектуал|"
+             r"профессионал|философ|стратег|дипломат|эрудит|вожак|хозяин|мастер|боец|бойц|"
+             r"романтик|практик|скептик)")
+ROLE_NOMINATIVE = re.compile(ROLE_STEM + r"ь?")
+ROLE_ACCUSATIVE = re.compile(ROLE_STEM + r"[яа]")
+ROLE_INSTRUMENTAL = re.compile(ROLE_STEM + r"(?:ем|ом)")
+FEMININE_ROLE = re.compile(r"\w{3,}(?:ниц|щиц|чиц)(?:а|у|ей|ы)|\w{3,}ин(?:я|ю|ей)|хозяйк\w*|подруг\w*|"
+                           r"\w{3,}ист(?:ка|ку|кой)")
+# Nouns of those shapes that are no roles, or that name a man and a woman alike.
+NOT_ROLES = {"человек", "человека", "человеком", "друг", "друга", "другом", "лидер", "лидера",
+             "лидером", "автор", "автора", "автором", "глава", "главы", "источник", "источником",
+             "праздник", "праздником", "дневник", "учебник", "черновик", "памятник", "спутник",
+             "путь", "мир", "двигатель", "двигателем", "показатель", "знаменатель", "мотор",
+             "мотором", "цвет", "вектор", "фактор", "фактором", "коридор", "простор", "простора",
+             "простором", "выбор", "выбора", "выбором", "разговор", "разговора", "разговором",
+             "спор", "спора", "спором", "отец", "отца", "отцом", "сердец", "конец", "конца",
+             "концом", "образец", "образца", "образцом", "венец", "творец", "творца", "стиль",
+             "специалист", "специалиста", "специалистом", "ребёнок", "ребёнка", "ребёнком",
+             "душа", "души", "рука", "руки", "частью", "опорой", "загадкой", "находкой",
+             "поддержкой", "связкой", "сторона", "стороны", "единица", "единицы", "единицей",
+             "личность", "личности", "натура", "натуры", "натурой", "звезда", "звездой",
+             "мостик", "мостиком", "камертон", "камертоном", "маяк", "маяком", "центр",
+             "центром", "стержень", "стержнем", "сила", "силой", "порядка", "порядок",
+             "примером", "пример", "примера", "вкладчик", "сотрудник", "сотрудника",
+             "игрок", "игрока", "игроком"}
+ROLE_AFTER = {("Вы", "—"), ("Вы", "-")}
+SEEING = re.compile(r"(?:у|)вид(?:ят|ит|ели|ел|ела|еть)|рису(?:ют|ет)|считают|называют|зовут")
+# «Молодому читателю»: the reader named by a role noun in the dative.
+ROLE_DATIVE = re.compile(ROLE_STEM + r"[юу]")
+ROLE_WORDS = {"роль", "роли", "ролью"}
+# The linking verbs in the reader's own forms: «становитесь», «станьте», «кажетесь».
+READER_LINKING = re.compile(r"(?:станов|стан|оста|оказ|будь|будете|явля|выступа|каж|выгляд)"
+                            r"\w*(?:те|тесь)")
+CLAUSE_STOP = CLAUSE_END | {"который", "которого", "которому", "которым", "кто", "что", "чтобы",
+                            "где", "когда", "если", "но", "а"}
+# Adjectives the masculine search lets pass because they often name others in the plural
+# («помогайте слабым»), yet name the reader right after a linking verb («Станьте сильным»).
+OTHERS_ADJECTIVES = {"сильным", "слабым", "взрослым", "пожилым", "молодым", "знакомым",
+                     "незнакомым", "любимым", "близким", "родным", "старшим", "младшим",
+                     "молчаливым", "посторонним", "домашним", "прошлым", "настоящим", "будущим"}
+FEMININE_SHORT = {"готова", "рада", "должна", "права", "способна", "уверена", "одна",
+                  "склонна", "открыта", "свободна", "согласна", "занята", "нужна", "одинока",
+                  "счастлива", "виновата", "сильна", "уязвима", "сдержанна", "довольна",
+                  "обязана", "вынуждена", "намерена", "сама"}
+FEMININE_ADJECTIVE = re.compile(r"\w{2,}(?:н|ов|ев|ив|ск|цк|нн)ой|\w{2,}[шжчщ]ей")
+FEMININE_PAST = re.compile(r"\w+(?:[аяиеыу]ла|ёла)|(?:с|по)?могла")
+
+
+def _clause_after(words, i, reach=14):
+    end = i + 1
+    while end < len(words) and end <= i + reach and words[end].lower() not in CLAUSE_STOP:
+        end += 1
+    return range(i + 1, end)
+
+
+def _role_places(words):
+    hits = []
+    for i, word in enumerate(words):
+        low = word.lower()
+        if (word, words[i + 1] if i + 1 < len(words) else "") in ROLE_AFTER:
+            shapes = (ROLE_NOMINATIVE,)
+            start = i + 1
+        elif SEEING.fullmatch(low) and ("Вас" in words[i + 1:i + 4] or low.startswith("рису")):
+            shapes = (ROLE_ACCUSATIVE, ROLE_NOMINATIVE)
+            start = i
+        elif low in ROLE_WORDS:
+            shapes = (ROLE_ACCUSATIVE,)
+            start = i
+        elif ((READER_LINKING.fullmatch(low) or low in LINKING)
+              and not THIRD_PERSONS & {w.lower() for w in words[:i]}):
+            shapes = (ROLE_INSTRUMENTAL,)
+            start = i
+            # «главным собеседником остаётесь Вы»: the role before the verb.
+            if READER_LINKING.fullmatch(low):
+                hits += [j for j in range(max(0, i - 2), i)
+                         if ROLE_INSTRUMENTAL.fullmatch(words[j].lower())
+                         and words[j].lower() not in NOT_ROLES]
+        else:
+            continue
+        for j in _clause_after(words, start):
+            candidate = words[j].lower()
+            if candidate in NOT_ROLES or words[j - 1].lower() in PREPOSITIONS - {"в"}:
+                continue
+            if any(shape.fullmatch(candidate) for shape in shapes) or FEMININE_ROLE.fullmatch(candidate):
+                hits.append(j)
+    if len(words) > 1 and words[0].lower().endswith(("ому", "ему")) and ROLE_DATIVE.fullmatch(
+            words[1].lower()):
+        hits.append(1)
+    return hits
+
+
+def _self_places(words):
+    """«сам» and «сама» with the reader as the subject of their clause."""
+    hits = []
+    for j, word in enumerate(words):
+        if word.lower() not in ("сам", "сама"):
+            continue
+        i = j - 1
+        while i >= 0 and words[i] not in CLAUSE_END and words[i] != ",":
+            low = words[i].lower()
+            if low in THIRD_PERSONS:
+                break
+            if _is_reader(words[i]) and words[i] not in ("Вас", "Вам", "Вами"):
+                hits.append(j)
+                break
+            i -= 1
+    return hits
+
+
+def _predicate_places(words):
+    """An adjective of the allowed list, or a feminine form, right after a linking verb."""
+    hits = []
+    for i, word in enumerate(words):
+        low = word.lower()
+        linking = READER_LINKING.fullmatch(low) or (low == "себя" and i and _is_reader(words[i - 1]))
+        if not linking or THIRD_PERSONS & {w.lower() for w in words[:i]}:
+            continue
+        for j in range(i + 1, min(i + 3, len(words))):
+            candidate = words[j].lower()
+            if words[j] in PUNCTUATION or words[j - 1].lower() in PREPOSITIONS:
+                break
+            following = words[j + 1].lower() if j + 1 < len(words) else ""
+            if NOUN_INSTRUMENTAL.fullmatch(following) and following not in PRONOUN_FORMS:
+                break
+            if candidate in OTHERS_ADJECTIVES:
+                hits.append((j, "predicate"))
+            elif FEMININE_ADJECTIVE.fullmatch(candidate):
+                hits.append((j, "feminine"))
+            elif not ADVERB.fullmatch(candidate) and candidate not in JOINING:
+                break
+    return hits
+
+
+def _feminine_places(words):
+    hits = []
+    for i, word in enumerate(words):
+        following = words[i + 1].lower() if i + 1 < len(words) else ""
+        if word == "Вы" and following in FEMININE_SHORT:
+            hits.append((i + 1, "feminine"))
+        elif word.lower() == "я":
+            for j in range(i + 1, min(i + 1 + WINDOW, len(words))):
+                if words[j] in PUNCTUATION:
+                    break
+                if FEMININE_PAST.fullmatch(words[j].lower()):
+                    hits.append((j, "feminine"))
+                    break
+        elif (word.lower() == "самой" and _self_about_reader(words, i)
+              and words[i - 1].lower() not in ("неё", "ней", "её")):
+            hits.append((i, "feminine"))
+    return hits
+
+
+def _grouped(words, hits):
+    """Neighbouring finds of one kind in one clause are one place: «советник, миротворец»."""
+    groups = []
+    for j, kind in sorted(set(hits)):
+        last = groups[-1] if groups else None
+        if (last and last[0] == kind and j - last[2] <= 3
+                and not CLAUSE_END & set(words[last[2]:j])):
+            last[2] = j
+        else:
+            groups.append([kind, j, j])
+    return [(kind, " ".join(words[max(0, first - 3):last + 1])) for kind, first, last in groups]
+
+
+def reader_form_places(text):
+    """(kind, phrase) for each place the text names its reader as of one sex: «masculine»
+    for the places `masculine_places` finds, then «role» nouns, «self» («сам»),
+    «predicate» adjectives and «feminine» forms."""
+    places = [("masculine", place) for place in masculine_places(text)]
+    for sentence in SENTENCE_BREAK.split(text):
+        words = TOKEN.findall(sentence)
+        hits = [(j, "role") for j in _role_places(words)]
+        hits += [(j, "self") for j in _self_places(words)]
+        hits += _predicate_places(words) + _feminine_places(words)
+        places += _grouped(words, hits)
+    return places

@@ -1,7 +1,7 @@
 #include "Batch.h"
 
 #include "BatchInput.h"
-#include "ReportCommand.h"
+#include "ExitStatus.h"
 
 #include "core/Error.h"
 #include "textlib/ErrorText.h"

@@ -8,6 +8,10 @@
 #include "core/TopicInputs.h"
 #include "core/Topics.h"
 
+#include <QStringList>
+
+#include <array>
+
 namespace zifarion::cli {
 
 namespace {
@@ -24,30 +28,117 @@ struct CycleNumbers final : TopicNumbersObserver {
     PersonalNumbers personal;
 };
 
-void AppendCycles(JsonObject& json, const TopicInputs& inputs, const QString& todayText)
-{
+// What one object is written from.
+struct ProfileValues {
+    const QString& name;
+    const QString& dateText;
+    const NumberProfile* profile = nullptr; // none for an empty name
     CycleNumbers cycles;
-    const QList<LibraryFile> files = SelectedFiles(inputs, todayText, &cycles);
+    QList<LibraryFile> files;
+};
 
-    const Challenges& challenges = cycles.challengeNumbers;
-    json.object("challenges")
-        .number("dayValue", challenges.day)
-        .number("monthValue", challenges.month)
-        .number("yearValue", challenges.year)
-        .numbers("values", challenges.values)
-        .finish();
-    const int stageValues[] = {cycles.stages.day, cycles.stages.month, cycles.stages.year};
-    json.object("lifeStages")
-        .numbers("values", stageValues)
-        .numbers("stageNumbers", cycles.stages.stages)
-        .numbers("ages", cycles.ages.boundaries)
-        .finish();
-    json.object("personal")
-        .number("year", cycles.personal.year)
-        .number("month", cycles.personal.month)
-        .number("day", cycles.personal.day)
-        .finish();
-    json.files("files", files);
+// What a key holds when the name is empty and so there are no numbers.
+enum class WithoutNumbers { Written, Null, NoFiles };
+
+struct ProfileKey {
+    const char* key;
+    const char* note; // what the help adds about it, or nullptr
+    WithoutNumbers withoutNumbers;
+    void (*write)(JsonObject& json, const char* key, const ProfileValues& values);
+};
+
+// Every key of an object, in the order it is written.
+constexpr std::array<ProfileKey, 17> kProfileKeys = {{
+    {"name", nullptr, WithoutNumbers::Written,
+     [](JsonObject& json, const char* key, const ProfileValues& v) { json.string(key, v.name); }},
+    {"birthDate", nullptr, WithoutNumbers::Written,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.string(key, v.dateText);
+     }},
+    {"destiny", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.profile->destiny);
+     }},
+    {"birthForce", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.profile->birthForce);
+     }},
+    {"heart", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.profile->heart);
+     }},
+    {"appearance", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.profile->appearance);
+     }},
+    {"reality", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.profile->reality);
+     }},
+    {"digitCount", "counts of the digits 1..9", WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.numbers(key, v.profile->digitCount);
+     }},
+    {"physicalPlane", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.profile->planes[0]);
+     }},
+    {"mentalPlane", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.profile->planes[1]);
+     }},
+    {"emotionalPlane", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.profile->planes[2]);
+     }},
+    {"intuitivePlane", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.profile->planes[3]);
+     }},
+    {"planeTotal", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.number(key, v.profile->planeTotal);
+     }},
+    {"challenges", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         const Challenges& challenges = v.cycles.challengeNumbers;
+         json.object(key)
+             .number("dayValue", challenges.day)
+             .number("monthValue", challenges.month)
+             .number("yearValue", challenges.year)
+             .numbers("values", challenges.values)
+             .finish();
+     }},
+    {"lifeStages", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         const LifeStageNumbers& stages = v.cycles.stages;
+         const int values[] = {stages.day, stages.month, stages.year};
+         json.object(key)
+             .numbers("values", values)
+             .numbers("stageNumbers", stages.stages)
+             .numbers("ages", v.cycles.ages.boundaries)
+             .finish();
+     }},
+    {"personal", nullptr, WithoutNumbers::Null,
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.object(key)
+             .number("year", v.cycles.personal.year)
+             .number("month", v.cycles.personal.month)
+             .number("day", v.cycles.personal.day)
+             .finish();
+     }},
+    {"files", "the library texts the calculation reads", WithoutNumbers::NoFiles,
+     [](JsonObject& json, const char* key, const ProfileValues& v) { json.files(key, v.files); }},
+}};
+
+void WriteKey(JsonObject& json, const ProfileKey& key, const ProfileValues& values)
+{
+    if (values.profile || key.withoutNumbers == WithoutNumbers::Written)
+        key.write(json, key.key, values);
+    else if (key.withoutNumbers == WithoutNumbers::Null)
+        json.null(key.key);
+    else
+        json.files(key.key, {});
 }
 } // namespace
 
@@ -55,36 +146,21 @@ void AppendProfileJson(QByteArray& out, const QString& name, const QString& date
                        const QString& todayText, const std::optional<NumberProfile>& profile,
                        bool withWorking)
 {
-    JsonObject json(out);
-    json.string("name", name).string("birthDate", dateText);
-    if (!profile) {
-        for (const char* key :
-             {"destiny", "birthForce", "heart", "appearance", "reality", "digitCount",
-              "physicalPlane", "mentalPlane", "emotionalPlane", "intuitivePlane", "planeTotal",
-              "challenges", "lifeStages", "personal"})
-            json.null(key);
-        json.files("files", {});
-        if (withWorking)
-            json.null("working");
-        json.finish();
-        return;
+    ProfileValues values{name, dateText, nullptr, {}, {}};
+    if (profile) {
+        values.profile = &*profile;
+        values.files = SelectedFiles(InputsFor(name, dateText, profile), todayText, &values.cycles);
     }
-    json.number("destiny", profile->destiny)
-        .number("birthForce", profile->birthForce)
-        .number("heart", profile->heart)
-        .number("appearance", profile->appearance)
-        .number("reality", profile->reality)
-        .numbers("digitCount", profile->digitCount)
-        .number("physicalPlane", profile->planes[0])
-        .number("mentalPlane", profile->planes[1])
-        .number("emotionalPlane", profile->planes[2])
-        .number("intuitivePlane", profile->planes[3])
-        .number("planeTotal", profile->planeTotal);
-    AppendCycles(json, InputsFor(name, dateText, profile), todayText);
+    JsonObject json(out);
+    for (const ProfileKey& key : kProfileKeys)
+        WriteKey(json, key, values);
     if (withWorking) {
-        if (const std::optional<CalculationWorking> working =
-                WorkCalculation({name, dateText, todayText}))
+        const std::optional<CalculationWorking> working =
+            profile ? WorkCalculation({name, dateText, todayText}) : std::nullopt;
+        if (working)
             AppendWorkingJson(json, *working);
+        else
+            json.null("working");
     }
     json.finish();
 }
@@ -92,6 +168,18 @@ void AppendProfileJson(QByteArray& out, const QString& name, const QString& date
 void AppendLineErrorJson(QByteArray& out, qint64 line, const QString& error)
 {
     JsonObject(out).number("line", static_cast<int>(line)).string("error", error).finish();
+}
+
+QString ProfileJsonKeysText()
+{
+    QStringList keys;
+    for (const ProfileKey& key : kProfileKeys) {
+        keys << QString::fromLatin1(key.key) +
+                    (key.note ? QStringLiteral(" (%1)").arg(QString::fromLatin1(key.note))
+                              : QString());
+    }
+    const QString last = keys.takeLast();
+    return keys.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
 } // namespace zifarion::cli

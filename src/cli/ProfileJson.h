@@ -22,4 +22,7 @@ void AppendProfileJson(QByteArray& out, const QString& name, const QString& date
 // calculated.
 void AppendLineErrorJson(QByteArray& out, qint64 line, const QString& error);
 
+// The keys of an object as the help lists them: "name, birthDate, … and files".
+QString ProfileJsonKeysText();
+
 } // namespace zifarion::cli

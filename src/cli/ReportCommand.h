@@ -1,15 +1,12 @@
 #pragma once
 
+#include "ExitStatus.h"
+
 #include <QStringList>
 
 #include <cstdio>
 
 namespace zifarion::cli {
-
-// Exit statuses of zifarion-report.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitLineFailed = 1;
-inline constexpr int kExitBadInput = 2;
 
 // True when the command line asks for a PDF document, which needs fonts and
 // so a QGuiApplication rather than a QCoreApplication.

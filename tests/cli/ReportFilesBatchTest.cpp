@@ -140,6 +140,27 @@ TEST_F(ReportFiles, EachLineIsSavedUnderItsNumberAndNameAndAFailedLineIsNamed)
     }
 }
 
+// A batch file saved in Windows-1251 is read so when told, in both modes.
+TEST_F(ReportFiles, AWindows1251BatchIsReadWhenToldSo)
+{
+    const QByteArray input = "\xc0\xed\xed\xe0;05.03.1980\r\n\xa8\xc6;10.01.1960\r\n";
+    const Outcome run = RunWith(
+        arguments({"--batch", "-", "--out-dir", folder.path(), "--input-encoding", "windows-1251"}),
+        input);
+    EXPECT_EQ(run.status, kExitOk) << run.errors.join('\n').toStdString();
+    EXPECT_EQ(files(), QStringList({"000001-АННА.txt", "000002-ЁЖ.txt"}));
+    const Outcome json =
+        RunWith({"--batch", "-", "--format", "json", "--input-encoding", "Windows-1251"}, input);
+    EXPECT_EQ(json.status, kExitOk);
+    EXPECT_TRUE(json.out.startsWith("{\"name\":\"АННА\""));
+    for (const QStringList& bad :
+         {QStringList{"--batch", "-", "--format", "json", "--input-encoding", "koi8-r"},
+          QStringList{"--name", "АННА", "--date", "05.03.1980", "--input-encoding", "utf-8"}}) {
+        SCOPED_TRACE(bad.join(' ').toStdString());
+        EXPECT_EQ(RunWith(bad, input).status, kExitBadInput);
+    }
+}
+
 TEST_F(ReportFiles, AFileHoldsExactlyWhatOutSavesForTheSameLine)
 {
     const QString single = library.pathOf("../single.txt");

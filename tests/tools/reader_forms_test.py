@@ -4,7 +4,7 @@ import sys
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
-from reader_forms import masculine_places  # noqa: E402
+from reader_forms import masculine_places, reader_form_places  # noqa: E402
 
 MASCULINE = [
     "При первой встрече Вы кажетесь сдержанным, вдумчивым и несколько отстранённым.",
@@ -45,6 +45,54 @@ FOR_EVERY_READER = [
     "Радуйтесь первым честно заработанным деньгам.",
     "Делитесь найденным с друзьями.",
 ]
+
+
+# Forms of one sex beyond the masculine adjectives, each with the kind it is found as.
+ONE_SEX = [
+    ("Внутри Вы — исследователь и мыслитель.", "role"),
+    ("В компании Вы — душа компании и зачинщик.", "role"),
+    ("Вы — правая рука, советник, миротворец, хранитель.", "role"),
+    ("Окружающие видят в Вас труженика, путешественника, учителя, наставника, благотворителя.",
+     "role"),
+    ("Вам достаётся роль главы и кормильца.", "role"),
+    ("Четыре знака рисуют любителя порядка.", "role"),
+    ("Молодому читателю этот вызов напоминает о том же.", "role"),
+    ("Вы остаётесь молчаливым наблюдателем.", "role"),
+    ("Главным собеседником остаётесь Вы сами.", "role"),
+    ("Вы — хозяйка в доме.", "role"),
+    ("Вы всё делаете сам.", "self"),
+    ("Станьте сильным.", "predicate"),
+    ("Вы кажетесь взрослым.", "predicate"),
+    ("Вы кажетесь сдержанной.", "feminine"),
+    ("Вы готова помочь каждому.", "feminine"),
+    ("Вы говорите: «Я так решила», и спор окончен.", "feminine"),
+]
+
+FOR_EVERY_READER_TOO = [
+    "Вы помогаете бедным и больным.",
+    "Доверяйте опытным.",
+    "Вы — человек, к которому идут за советом.",
+    "Окружающие видят в Вас человека слова.",
+    "Для многих Вы остаётесь загадкой.",
+    "Вы сами решаете, когда начать.",
+    "Партнёр не держит Вас на поводке и сам готов учиться.",
+    "Станьте сильнее.",
+    "Вы становитесь опорой для близких.",
+    "Работа может казаться тягостной.",
+    "Вы прекрасно проявите себя в строительстве, бухгалтерии, управлении хозяйством.",
+]
+
+
+class OneSexPlacesTest(unittest.TestCase):
+    def test_finds_each_form_of_one_sex_as_one_place_of_its_kind(self):
+        for sentence, kind in ONE_SEX:
+            with self.subTest(sentence=sentence):
+                self.assertEqual([k for k, _ in reader_form_places(sentence)], [kind])
+
+    def test_passes_wording_right_for_every_reader(self):
+        for sentence in FOR_EVERY_READER + FOR_EVERY_READER_TOO:
+            with self.subTest(sentence=sentence):
+                self.assertEqual(reader_form_places(sentence), [])
 
 
 class MasculinePlacesTest(unittest.TestCase):

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Request.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+
+namespace zifarion::cli {
+
+// What one run of zifarion-report does, read from its command line. Every
+// date is already checked and written dd.MM.yyyy; `today` is the day the
+// personal numbers are computed for.
+struct HelpMode {};
+struct ListLibraryMode {};
+struct ReportMode {
+    Request request;
+    QString today;
+    std::optional<QString> library;
+    std::optional<QString> out;
+    std::optional<QString> pdf;
+};
+struct ExplainMode {
+    Request request;
+    QString today;
+    std::optional<QString> out;
+};
+struct JsonMode {
+    Request request;
+    QString today;
+    std::optional<QString> out;
+    bool withWorking = false;
+};
+struct JsonBatchMode {
+    QString source;
+    QString today;
+    std::optional<QString> out;
+    bool withWorking = false;
+    InputEncoding encoding = InputEncoding::Utf8;
+};
+struct FilesBatchMode {
+    QString source;
+    QString today;
+    QString folder;
+    std::optional<QString> library;
+    InputEncoding encoding = InputEncoding::Utf8;
+};
+// Options that do not go together, or a value that is no value: the message.
+struct BadInputMode {
+    QString message;
+};
+
+using CommandMode = std::variant<HelpMode, ListLibraryMode, ReportMode, ExplainMode, JsonMode,
+                                 JsonBatchMode, FilesBatchMode, BadInputMode>;
+
+// `arguments` with the program's name first.
+CommandMode ReadCommandMode(const QStringList& arguments);
+
+} // namespace zifarion::cli

@@ -1,0 +1,217 @@
+#include "CommandOptions.h"
+
+#include "ProfileJson.h"
+
+#include "core/NumberProfile.h"
+
+#include <QCommandLineOption>
+
+#include <algorithm>
+#include <array>
+
+namespace zifarion::cli {
+
+namespace {
+struct OptionRow {
+    OptionId id;
+    QCommandLineOption option;
+};
+
+QCommandLineOption ValueOption(const char* name, const char* valueName, const QString& description)
+{
+    return QCommandLineOption(QString::fromLatin1(name), description,
+                              QString::fromLatin1(valueName));
+}
+
+QCommandLineOption FlagOption(const QStringList& names, const QString& description)
+{
+    return QCommandLineOption(names, description);
+}
+
+// In the order the help lists them.
+const std::array<OptionRow, 13>& OptionTable()
+{
+    static const std::array<OptionRow, 13> table = {{
+        {OptionId::Name,
+         ValueOption("name", "NAME",
+                     QStringLiteral("the first name: at least one Russian letter and at most "
+                                    "%1 characters (😀 counts once); taken in NFC and turned to "
+                                    "upper case as the program's name field does")
+                         .arg(kMaxNameLength))},
+        {OptionId::Date,
+         ValueOption("date", "DD.MM.YYYY", QStringLiteral("the birth date, a real calendar date"))},
+        {OptionId::Today,
+         ValueOption("today", "DD.MM.YYYY",
+                     QStringLiteral("the date the personal numbers are computed for (default: "
+                                    "today)"))},
+        {OptionId::Library,
+         ValueOption("library", "DIR",
+                     QStringLiteral("the folder that holds the text library (the folder called "
+                                    "Interpritation); default: ../Zifarion/Interpritation/ from "
+                                    "the working directory, else the installed copy"))},
+        {OptionId::Out,
+         ValueOption("out", "FILE",
+                     QStringLiteral("write the report to FILE as the report window saves it "
+                                    "(Windows-1251, CR LF) instead of printing it; with --format "
+                                    "json, write the JSON there. A file is replaced only once all "
+                                    "of it is written; a FIFO or a terminal is written into; - "
+                                    "and /dev/stdout mean standard output"))},
+        {OptionId::Pdf,
+         ValueOption("pdf", "FILE",
+                     QStringLiteral("write the report to FILE as an A4 PDF document, as the "
+                                    "report window saves it, instead of printing it; the same "
+                                    "names as for --out"))},
+        {OptionId::Explain,
+         FlagOption({QStringLiteral("explain")},
+                    QStringLiteral("print how each number was reached instead of the report: the "
+                                   "letters with their values, the sums and each reduction, as "
+                                   "the program's window «Ход расчёта» shows it (UTF-8); with "
+                                   "--format json, each object gains \"working\", the same steps "
+                                   "as data"))},
+        {OptionId::Format,
+         ValueOption("format", "json",
+                     QStringLiteral("print one JSON object instead of the report: %1")
+                         .arg(ProfileJsonKeysText()))},
+        {OptionId::Batch,
+         ValueOption("batch", "FILE",
+                     QStringLiteral("read lines NAME;DD.MM.YYYY from FILE (- for standard "
+                                    "input); CR, LF and CR LF end a line. With --format json, "
+                                    "print one JSON object per line, in order; a bad line prints "
+                                    "{\"line\": N, \"error\": \"...\"} and the rest goes on"))},
+        {OptionId::OutDir,
+         ValueOption("out-dir", "DIR",
+                     QStringLiteral("with --batch: save each line's report in the folder DIR, "
+                                    "which must exist, as --out saves it, named NNNNNN-NAME.txt "
+                                    "(the line number, then the name in upper case with / \\ : * "
+                                    "? \" < > |, control characters and leading dots replaced by "
+                                    "_); the line numbers grow beyond six digits after line "
+                                    "999999, so `ls -v` lists the files in line order. Only a "
+                                    "regular file is replaced, and no link is followed. The "
+                                    "library is read once. A line that fails writes no file and "
+                                    "is named on standard error as \"line N: reason\"; the rest "
+                                    "goes on"))},
+        {OptionId::InputEncoding,
+         ValueOption("input-encoding", "ENCODING",
+                     QStringLiteral("with --batch: how its lines are written, utf-8 (the default) "
+                                    "or windows-1251; a line that is not in it is refused with its "
+                                    "number as \"not UTF-8 text\""))},
+        {OptionId::ListLibrary,
+         FlagOption({QStringLiteral("list-library")},
+                    QStringLiteral("print the path of every text of the library below the folder "
+                                   "Interpritation, one a line, and nothing else"))},
+        {OptionId::Help, FlagOption({QStringLiteral("h"), QStringLiteral("help")},
+                                    QStringLiteral("show this help"))},
+    }};
+    return table;
+}
+
+const QCommandLineOption& OptionOf(OptionId id)
+{
+    const auto& table = OptionTable();
+    return std::find_if(table.begin(), table.end(),
+                        [id](const OptionRow& row) { return row.id == id; })
+        ->option;
+}
+
+const QString kUsage = QStringLiteral(
+    "Usage: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]\n"
+    "                       [--library DIR] [--out FILE] [--pdf FILE]\n"
+    "       zifarion-report --name NAME --date DD.MM.YYYY --explain [--today DD.MM.YYYY]\n"
+    "                       [--out FILE]\n"
+    "       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]\n"
+    "                       [--out FILE]\n"
+    "       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]\n"
+    "                       [--input-encoding ENCODING]\n"
+    "       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]\n"
+    "                       [--input-encoding ENCODING]\n"
+    "       zifarion-report --list-library\n"
+    "\n"
+    "Computes what Zifarion computes for a first name and a birth date. Without\n"
+    "--format it prints the interpretation report exactly as the report window\n"
+    "assembles it (UTF-8; its CR LF line breaks kept).\n"
+    "\n"
+    "Options:\n");
+
+const QString kExitStatuses =
+    QStringLiteral("\n"
+                   "Exit status: 0 on success; 1 if a batch line failed, the report could not be\n"
+                   "made, the input could not be read or the output could not be written (the\n"
+                   "reason goes to standard error); 2 on bad input.\n");
+
+constexpr qsizetype kHelpWidth = 79;
+constexpr qsizetype kDescriptionColumn = 21;
+
+// "  --today DD.MM.YYYY" or "  -h, --help".
+QString OptionHead(const QCommandLineOption& option)
+{
+    QStringList names;
+    for (const QString& name : option.names())
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString head = QStringLiteral("  ") + names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        head += u' ' + option.valueName();
+    return head;
+}
+
+// The description's words in lines of at most kHelpWidth characters, each after
+// the option's head or indented to its column.
+QString OptionHelp(const QCommandLineOption& option)
+{
+    const QString indent(kDescriptionColumn, u' ');
+    QString help = OptionHead(option);
+    help = help.size() < kDescriptionColumn ? help.leftJustified(kDescriptionColumn) : help + u' ';
+    qsizetype lineLength = help.size();
+    bool lineEmpty = true;
+    for (const QString& word : option.description().split(u' ')) {
+        if (!lineEmpty && lineLength + 1 + word.size() > kHelpWidth) {
+            help += u'\n' + indent;
+            lineLength = indent.size();
+            lineEmpty = true;
+        }
+        if (!lineEmpty) {
+            help += u' ';
+            ++lineLength;
+        }
+        help += word;
+        lineLength += word.size();
+        lineEmpty = false;
+    }
+    return help + u'\n';
+}
+} // namespace
+
+CommandLine::CommandLine()
+{
+    for (const OptionRow& row : OptionTable())
+        m_parser.addOption(row.option);
+}
+
+bool CommandLine::parse(const QStringList& arguments)
+{
+    return m_parser.parse(arguments);
+}
+
+bool CommandLine::isSet(OptionId id) const
+{
+    return m_parser.isSet(OptionOf(id));
+}
+
+QString CommandLine::value(OptionId id) const
+{
+    return m_parser.value(OptionOf(id));
+}
+
+std::optional<QString> CommandLine::given(OptionId id) const
+{
+    return isSet(id) ? std::optional<QString>(value(id)) : std::nullopt;
+}
+
+QString HelpText()
+{
+    QString help = kUsage;
+    for (const OptionRow& row : OptionTable())
+        help += OptionHelp(row.option);
+    return help + kExitStatuses;
+}
+
+} // namespace zifarion::cli

@@ -1,0 +1,124 @@
+"""Word rules for the library texts: scenes of one age only, words that speak of
+the software instead of the person, a third person who replaces «Вы», strength
+claimed for what a single letter can bring, bodily effects stated as facts, and
+the kinds of advice that must not repeat across the library.
+
+Each rule is a pattern searched sentence by sentence; `unless` spares a sentence
+that addresses every age in turn («Если Вы читаете это в молодости…»).
+"""
+import re
+from dataclasses import dataclass
+
+SENTENCE = re.compile(r"(?<=[.!?…])\s+|\r\n")
+
+
+@dataclass(frozen=True)
+class Rule:
+    label: str
+    pattern: str
+    unless: str = ""
+    # The folders (path prefixes below the library root) the rule applies to; all when empty.
+    only: tuple = ()
+    # The folders it spares.
+    spare: tuple = ()
+
+    def finds(self, name, text):
+        if (self.only and not name.startswith(self.only)) or (self.spare and name.startswith(self.spare)):
+            return []
+        found = []
+        for sentence in SENTENCE.split(text):
+            match = re.search(self.pattern, sentence, re.IGNORECASE)
+            if match and not (self.unless and re.search(self.unless, sentence, re.IGNORECASE)):
+                found.append(match.group(0))
+        return found
+
+
+# Scenes a child cannot be in, said of the reader as of anyone.
+ADULT_SCENES = [
+    Rule("a date", r"свидани\w*"),
+    Rule("a job interview", r"собеседовани\w*"),
+    Rule("paying bills", r"счет\w* оплач\w*|оплач\w* счет\w*|по счетам"),
+    Rule("coffee", r"кофе"),
+    Rule("signing papers", r"подпис\w* под \w*\s*бумаг\w*|подпис\w* (договор|документ)\w*"),
+    Rule("youth as the past", r"в молодости", unless=r"\bесли\b|тот же вызов"),
+    Rule("dismissal", r"увольнени\w*|уволи\w*"),
+    Rule("divorce", r"развод\w*"),
+    Rule("marriage", r"\bбрак(а|е|у|ом)?\b|супруг\w*"),
+    Rule("raising children", r"воспитани\w* детей|\w+ детей растит|внук\w*"),
+    Rule("salary, loan, pension", r"зарплат\w*|ипотек\w*|кредит\w*|пенси\w*"),
+]
+# Scenes that take the reader for a beginner, wrong for an elder.
+YOUTH_SCENES = [
+    Rule("just setting out", r"только начинаете\w*( свой путь)?"),
+    Rule("a change of profession", r"(смен|выб(рать|ира|ор))\w* професси\w*"),
+    Rule("a school project", r"школьн\w* проект\w*"),
+    Rule("a plan for years ahead", r"план\w* на несколько лет"),
+]
+
+# The program and its working are no part of the reader's life.
+SOFTWARE = [
+    Rule("the report", r"\bотч[её]т\w*"),
+    Rule("the calculation", r"(част\w*|итог\w*|раздел\w*|ход\w*|в|из|по) (общ\w+ )?(итог\w* )?"
+                            r"расч[её]т(а|е|у)?\b|расч[её]т\w* (показыва|отмеча|выда)\w*"),
+    Rule("the program", r"\bпрограмм(а|ы|е|у|ой)\b(?! вечера)",
+         unless=r"строгой программе|учебн\w* программ"),
+]
+# The report speaks to its reader as «Вы» from start to end.
+THIRD_PERSON = [
+    Rule("a third person for the reader",
+         r"^\s*(Тем|Тому|Тех)(?: же)?, (у кого|кто|для кого|чь[яеиё]й?|кому)"),
+    Rule("a hedge on the core numbers", r"основн\w+ чис\w+"),
+]
+# One letter of value 7 gives the intuitive plane 7, and a count of 1 or 2 of digit 1
+# selects its absence text: none of these speak of a strength.
+SINGLE_LETTER = ("PlanV/", "Tintetification/Tintification(1-0)")
+STRENGTH = [
+    Rule("a strength one letter cannot carry",
+         r"особенно (ярк|уверенн|полн|сильн)\w*|ярче (среднего|других)|выражен\w* особенно",
+         only=SINGLE_LETTER),
+]
+# The habit number counts the characters of the name, a hyphen or a space among them.
+HABIT_LETTERS = [Rule("letters counted for the habit number", r"\bбукв\w*",
+                      only=("Challenge/Habit/",))]
+# Health is advice on rest and routine; no effect on the body is stated as a fact.
+BODY = [
+    Rule("medicine", r"лекарств\w*"),
+    Rule("the organism", r"организм\w*(\s+\S+){0,4}\s+(прос|треб|нужда|отвеча|реагир|подаёт)\w*"),
+    Rule("a bodily symptom", r"скованност\w*|копится в теле|в теле тяжест\w*|почти телесно|"
+                             r"сн\w*, котор\w+ не приносит отдыха|сказывается на здоровь\w*|"
+                             r"бессонниц\w*|мигрен\w*|головн\w* бол\w*"),
+]
+
+# What a digit missing from the name means is said once a report, in the summary of the planes.
+ABSENCE_DEFINED = [
+    Rule("the missing digit defined again",
+         r"^\s*(цифр\w*, (котор\w+ (\w+ ){0,4}(нет|тихо)|отсутств\w*|не вош\w*)|отсутствующ\w+ (в имени )?цифр\w*|"
+         r"недостающ\w+ (в имени )?цифр\w*|нуль под|когда (какой-то |какой-либо )?цифры нет)",
+         spare=("PlanV/SumPlan/",)),
+]
+
+# Kinds of advice; none may stand in more than REMEDY_FILES files of the library.
+REMEDY_FILES = 3
+REMEDIES = [
+    ("writing it down", r"запиш\w*|записыва\w*|записать"),
+    ("a diary or notebook", r"дневник\w*|тетрад\w*|блокнот\w*"),
+    ("once a week", r"раз в неделю|каждую неделю|еженедельн\w*"),
+    ("once a month", r"раз в месяц|каждый месяц|ежемесячн\w*"),
+    ("once a season", r"раз в сезон"),
+    ("once a year", r"раз в год|каждый год|ежегодн\w*"),
+    ("a hundredfold return", r"сторицей"),
+    ("a night before deciding", r"дайте себе ночь|выждите ночь|правило одних суток|"
+                                r"откладывайте на день"),
+]
+
+
+def finds(rules, name, text):
+    """(label, phrase) for every sentence of the text a rule catches."""
+    return [(rule.label, phrase) for rule in rules for phrase in rule.finds(name, text)]
+
+
+def remedy_files(texts):
+    """For each kind of advice, the files that give it."""
+    return {label: sorted(name for name, text in texts.items()
+                          if re.search(pattern, text, re.IGNORECASE))
+            for label, pattern in REMEDIES}
