@@ -1,9 +1,9 @@
 #include "GeneratedLibrary.h"
 
 #include "core/AnsiCodec.h"
+#include "core/Calculation.h"
 #include "core/DateText.h"
 #include "core/NumberProfile.h"
-#include "core/SelectedFiles.h"
 #include "forms/FormSet.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
@@ -62,8 +62,8 @@ void BM_ReadSelectedFiles(benchmark::State& state)
     GeneratedLibrary library;
     const QString date = QStringLiteral("10.01.1960");
     const QString name = QStringLiteral("АЛЕКСАНДР");
-    const QList<LibraryFile> files = SelectedFiles(
-        InputsFor(name, date, CalculateNumberProfile(name, date)), DateText(QDate(2025, 12, 14)));
+    const QList<LibraryFile> files =
+        Calculate({name, date, DateText(QDate(2025, 12, 14))}).value().files;
     const TextLibrary texts(library.root());
     for (auto _ : state) {
         qsizetype characters = 0;

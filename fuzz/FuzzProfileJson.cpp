@@ -1,8 +1,8 @@
 // A name and a birth date through the whole calculation into JSON: the JSON
 // must parse and hold the name, whatever the name's characters.
 #include "cli/ProfileJson.h"
+#include "core/Calculation.h"
 #include "core/DateText.h"
-#include "core/NumberProfile.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        static_cast<qsizetype>((size - 3) / 2));
     const QString dateText = zifarion::DateText(date);
     QByteArray json;
-    zifarion::cli::AppendProfileJson(json, name, dateText, QStringLiteral("14.12.2025"),
-                                     zifarion::CalculateNumberProfile(name, dateText));
+    const zifarion::CalculationRequest request{name, dateText, QStringLiteral("14.12.2025")};
+    zifarion::cli::AppendProfileJson(json, request, zifarion::Calculate(request));
 
     QJsonParseError error{};
     const QJsonObject object = QJsonDocument::fromJson(json, &error).object();

@@ -2,7 +2,7 @@
 
 #include "ProfileJson.h"
 
-#include "core/NumberProfile.h"
+#include "core/Calculation.h"
 
 namespace zifarion::cli {
 
@@ -19,8 +19,10 @@ JsonBatch::JsonBatch(std::unique_ptr<Output> output, QString todayText, bool wit
 void JsonBatch::take(qint64 lineNumber, const Request& request)
 {
     if (request.error.isEmpty()) {
-        AppendProfileJson(m_json, request.name, request.dateText, m_todayText,
-                          CalculateNumberProfile(request.name, request.dateText), m_withWorking);
+        const CalculationRequest calculated{request.name, request.dateText, m_todayText};
+        AppendProfileJson(m_json, calculated,
+                          Calculate(calculated, m_withWorking ? WithSteps::Yes : WithSteps::No),
+                          m_withWorking);
     } else {
         m_allGood = false;
         AppendLineErrorJson(m_json, lineNumber, request.error);

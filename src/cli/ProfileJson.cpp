@@ -3,11 +3,6 @@
 #include "JsonObject.h"
 #include "WorkingJson.h"
 
-#include "core/BirthCycles.h"
-#include "core/SelectedFiles.h"
-#include "core/TopicInputs.h"
-#include "core/Topics.h"
-
 #include <QStringList>
 
 #include <array>
@@ -15,26 +10,11 @@
 namespace zifarion::cli {
 
 namespace {
-// Keeps the numbers the topic windows compute while their texts are selected.
-struct CycleNumbers final : TopicNumbersObserver {
-    void challenges(const Challenges& numbers) override { challengeNumbers = numbers; }
-    void lifeStageNumbers(const LifeStageNumbers& numbers) override { stages = numbers; }
-    void lifeStageAges(const LifeStageAges& numbers) override { ages = numbers; }
-    void personalNumbers(const PersonalNumbers& numbers) override { personal = numbers; }
-
-    Challenges challengeNumbers;
-    LifeStageNumbers stages;
-    LifeStageAges ages;
-    PersonalNumbers personal;
-};
-
-// What one object is written from.
+// What one object is written from: the request, and its calculation unless
+// the name was empty.
 struct ProfileValues {
-    const QString& name;
-    const QString& dateText;
-    const NumberProfile* profile = nullptr; // none for an empty name
-    CycleNumbers cycles;
-    QList<LibraryFile> files;
+    const CalculationRequest& request;
+    const Calculation* calculation;
 };
 
 // What a key holds when the name is empty and so there are no numbers.
@@ -50,58 +30,60 @@ struct ProfileKey {
 // Every key of an object, in the order it is written.
 constexpr std::array<ProfileKey, 17> kProfileKeys = {{
     {"name", nullptr, WithoutNumbers::Written,
-     [](JsonObject& json, const char* key, const ProfileValues& v) { json.string(key, v.name); }},
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.string(key, v.request.name);
+     }},
     {"birthDate", nullptr, WithoutNumbers::Written,
      [](JsonObject& json, const char* key, const ProfileValues& v) {
-         json.string(key, v.dateText);
+         json.string(key, v.request.birthDate);
      }},
     {"destiny", nullptr, WithoutNumbers::Null,
      [](JsonObject& json, const char* key, const ProfileValues& v) {
-         json.number(key, v.profile->destiny);
+         json.number(key, v.calculation->profile.destiny);
      }},
     {"birthForce", nullptr, WithoutNumbers::Null,
      [](JsonObject& json, const char* key, const ProfileValues& v) {
-         json.number(key, v.profile->birthForce);
+         json.number(key, v.calculation->profile.birthForce);
      }},
     {"heart", nullptr, WithoutNumbers::Null,
      [](JsonObject& json, const char* key, const ProfileValues& v) {
-         json.number(key, v.profile->heart);
+         json.number(key, v.calculation->profile.heart);
      }},
     {"appearance", nullptr, WithoutNumbers::Null,
      [](JsonObject& json, const char* key, const ProfileValues& v) {
-         json.number(key, v.profile->appearance);
+         json.number(key, v.calculation->profile.appearance);
      }},
     {"reality", nullptr, WithoutNumbers::Null,
      [](JsonObject& json, const char* key, const ProfileValues& v) {
-         json.number(key, v.profile->reality);
+         json.number(key, v.calculation->profile.reality);
      }},
     {"digitCount", "counts of the digits 1..9", WithoutNumbers::Null,
      [](JsonObject& json, const char* key, const ProfileValues& v) {
-         json.numbers(key, v.profile->digitCount);
+         json.numbers(key, v.calculation->profile.digitCount);
      }},
     {"physicalPlane", nullptr, WithoutNumbers::Null,
      [](JsonObject& json, const char* key, const ProfileValues& v) {
-         json.number(key, v.profile->planes[0]);
+         json.number(key, v.calculation->profile.planes[0]);
      }},
     {"mentalPlane", nullptr, WithoutNumbers::Null,
      [](JsonObject& json, const char* key, const ProfileValues& v) {
-         json.number(key, v.profile->planes[1]);
+         json.number(key, v.calculation->profile.planes[1]);
      }},
     {"emotionalPlane", nullptr, WithoutNumbers::Null,
      [](JsonObject& json, const char* key, const ProfileValues& v) {
-         json.number(key, v.profile->planes[2]);
+         json.number(key, v.calculation->profile.planes[2]);
      }},
     {"intuitivePlane", nullptr, WithoutNumbers::Null,
      [](JsonObject& json, const char* key, const ProfileValues& v) {
-         json.number(key, v.profile->planes[3]);
+         json.number(key, v.calculation->profile.planes[3]);
      }},
     {"planeTotal", nullptr, WithoutNumbers::Null,
      [](JsonObject& json, const char* key, const ProfileValues& v) {
-         json.number(key, v.profile->planeTotal);
+         json.number(key, v.calculation->profile.planeTotal);
      }},
     {"challenges", nullptr, WithoutNumbers::Null,
      [](JsonObject& json, const char* key, const ProfileValues& v) {
-         const Challenges& challenges = v.cycles.challengeNumbers;
+         const Challenges& challenges = v.calculation->cycles.challenges;
          json.object(key)
              .number("dayValue", challenges.day)
              .number("monthValue", challenges.month)
@@ -111,29 +93,31 @@ constexpr std::array<ProfileKey, 17> kProfileKeys = {{
      }},
     {"lifeStages", nullptr, WithoutNumbers::Null,
      [](JsonObject& json, const char* key, const ProfileValues& v) {
-         const LifeStageNumbers& stages = v.cycles.stages;
+         const LifeStageNumbers& stages = v.calculation->cycles.stageNumbers;
          const int values[] = {stages.day, stages.month, stages.year};
          json.object(key)
              .numbers("values", values)
              .numbers("stageNumbers", stages.stages)
-             .numbers("ages", v.cycles.ages.boundaries)
+             .numbers("ages", v.calculation->cycles.stageAges.boundaries)
              .finish();
      }},
     {"personal", nullptr, WithoutNumbers::Null,
      [](JsonObject& json, const char* key, const ProfileValues& v) {
          json.object(key)
-             .number("year", v.cycles.personal.year)
-             .number("month", v.cycles.personal.month)
-             .number("day", v.cycles.personal.day)
+             .number("year", v.calculation->cycles.personal.year)
+             .number("month", v.calculation->cycles.personal.month)
+             .number("day", v.calculation->cycles.personal.day)
              .finish();
      }},
     {"files", "the library texts the calculation reads", WithoutNumbers::NoFiles,
-     [](JsonObject& json, const char* key, const ProfileValues& v) { json.files(key, v.files); }},
+     [](JsonObject& json, const char* key, const ProfileValues& v) {
+         json.files(key, v.calculation->files);
+     }},
 }};
 
 void WriteKey(JsonObject& json, const ProfileKey& key, const ProfileValues& values)
 {
-    if (values.profile || key.withoutNumbers == WithoutNumbers::Written)
+    if (values.calculation || key.withoutNumbers == WithoutNumbers::Written)
         key.write(json, key.key, values);
     else if (key.withoutNumbers == WithoutNumbers::Null)
         json.null(key.key);
@@ -142,23 +126,16 @@ void WriteKey(JsonObject& json, const ProfileKey& key, const ProfileValues& valu
 }
 } // namespace
 
-void AppendProfileJson(QByteArray& out, const QString& name, const QString& dateText,
-                       const QString& todayText, const std::optional<NumberProfile>& profile,
-                       bool withWorking)
+void AppendProfileJson(QByteArray& out, const CalculationRequest& request,
+                       const std::optional<Calculation>& calculation, bool withWorking)
 {
-    ProfileValues values{name, dateText, nullptr, {}, {}};
-    if (profile) {
-        values.profile = &*profile;
-        values.files = SelectedFiles(InputsFor(name, dateText, profile), todayText, &values.cycles);
-    }
+    const ProfileValues values{request, calculation ? &*calculation : nullptr};
     JsonObject json(out);
     for (const ProfileKey& key : kProfileKeys)
         WriteKey(json, key, values);
     if (withWorking) {
-        const std::optional<CalculationWorking> working =
-            profile ? WorkCalculation({name, dateText, todayText}) : std::nullopt;
-        if (working)
-            AppendWorkingJson(json, *working);
+        if (calculation && calculation->steps)
+            AppendWorkingJson(json, *calculation);
         else
             json.null("working");
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/NumberProfile.h"
+#include "core/Calculation.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,14 +9,13 @@
 
 namespace zifarion::cli {
 
-// Appends one calculation as a single-line JSON object: the main window's numbers,
-// the birth-date cycles of the topic windows for `todayText`, the library
-// files the calculation reads and, `withWorking`, the steps of the working.
-// Without a profile (an empty name) the numbers are null and no file is read,
-// as the main window then shows nothing.
-void AppendProfileJson(QByteArray& out, const QString& name, const QString& dateText,
-                       const QString& todayText, const std::optional<NumberProfile>& profile,
-                       bool withWorking = false);
+// Appends one calculation as a single-line JSON object: the main window's
+// numbers, the birth-date cycles of the topic windows, the library files the
+// calculation reads and, `withWorking`, the steps of the working (which the
+// calculation then holds). Without a calculation (an empty name) the numbers
+// are null and no file is read, as the main window then shows nothing.
+void AppendProfileJson(QByteArray& out, const CalculationRequest& request,
+                       const std::optional<Calculation>& calculation, bool withWorking = false);
 
 // Appends {"line": N, "error": "..."} for a batch line that could not be
 // calculated.

@@ -11,10 +11,10 @@
 #include "Request.h"
 #include "RequestReport.h"
 
+#include "core/Calculation.h"
 #include "core/Error.h"
 #include "core/LibraryCatalogue.h"
 #include "core/NameRule.h"
-#include "core/NumberProfile.h"
 #include "core/WorkingText.h"
 #include "pdf/ReportPdf.h"
 #include "textlib/LibraryReader.h"
@@ -84,19 +84,20 @@ int Run(const ReportMode& mode, const Streams& streams)
 // The working of the request's calculation, as the window «Ход расчёта» shows it.
 int Run(const ExplainMode& mode, const Streams& streams)
 {
-    const std::optional<CalculationWorking> working =
-        WorkCalculation({mode.request.name, mode.request.dateText, mode.today});
-    if (!working)
+    const std::optional<Calculation> calculation =
+        Calculate({mode.request.name, mode.request.dateText, mode.today}, WithSteps::Yes);
+    if (!calculation)
         throw Error(kEnterNameWarning);
-    WriteTo(mode.out, WorkingText(*working).toUtf8(), streams);
+    WriteTo(mode.out, WorkingText(*calculation).toUtf8(), streams);
     return kExitOk;
 }
 
 int Run(const JsonMode& mode, const Streams& streams)
 {
+    const CalculationRequest request{mode.request.name, mode.request.dateText, mode.today};
     QByteArray object;
-    AppendProfileJson(object, mode.request.name, mode.request.dateText, mode.today,
-                      CalculateNumberProfile(mode.request.name, mode.request.dateText),
+    AppendProfileJson(object, request,
+                      Calculate(request, mode.withWorking ? WithSteps::Yes : WithSteps::No),
                       mode.withWorking);
     object += '\n';
     WriteTo(mode.out, object, streams);

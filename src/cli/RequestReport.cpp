@@ -1,21 +1,17 @@
 #include "RequestReport.h"
 
 #include "core/Error.h"
-#include "core/NumberProfile.h"
-#include "core/TopicInputs.h"
 #include "textlib/Report.h"
-
-#include <optional>
 
 namespace zifarion::cli {
 
 QString RequestReport(const Request& request, const QString& todayText, LibraryReader& reader)
 {
-    const std::optional<NumberProfile> profile =
-        CalculateNumberProfile(request.name, request.dateText);
-    if (!profile)
+    const std::optional<Calculation> calculation =
+        Calculate({request.name, request.dateText, todayText});
+    if (!calculation)
         throw Error(QStringLiteral("Введите имя!"));
-    return ComposeReport(InputsFor(request.name, request.dateText, profile), todayText, reader);
+    return ComposeReport(*calculation, reader);
 }
 
 } // namespace zifarion::cli

@@ -62,25 +62,26 @@ void WriteProfile(JsonObject& json, const ProfileWorking& steps)
 }
 } // namespace
 
-void AppendWorkingJson(JsonObject& json, const CalculationWorking& working)
+void AppendWorkingJson(JsonObject& json, const Calculation& calculation)
 {
+    const CalculationSteps& steps = *calculation.steps;
     JsonObject object = json.object("working");
-    WriteProfile(object, working.profileSteps);
+    WriteProfile(object, steps.profile);
 
     JsonObject challenges = object.object("challenges");
-    Steps(challenges, "day", working.challengeSteps.day);
-    Steps(challenges, "month", working.challengeSteps.month);
-    Steps(challenges, "year", working.challengeSteps.year);
-    StepsArray(challenges, "values", working.challengeSteps.results).finish();
+    Steps(challenges, "day", steps.challenges.day);
+    Steps(challenges, "month", steps.challenges.month);
+    Steps(challenges, "year", steps.challenges.year);
+    StepsArray(challenges, "values", steps.challenges.results).finish();
 
     JsonObject stages = object.object("lifeStages");
-    Steps(stages, "day", working.lifeStageSteps.day);
-    Steps(stages, "month", working.lifeStageSteps.month);
-    Steps(stages, "year", working.lifeStageSteps.year);
-    StepsArray(stages, "stages", working.lifeStageSteps.results);
-    Steps(stages, "firstStageEnd", working.firstStageEnd).finish();
+    Steps(stages, "day", steps.lifeStages.day);
+    Steps(stages, "month", steps.lifeStages.month);
+    Steps(stages, "year", steps.lifeStages.year);
+    StepsArray(stages, "stages", steps.lifeStages.results);
+    Steps(stages, "firstStageEnd", steps.firstStageEnd).finish();
 
-    const PersonalSteps& personal = working.personalSteps;
+    const PersonalSteps& personal = steps.personal;
     JsonObject personalObject = object.object("personal");
     Steps(personalObject, "birthDay", personal.birthDay);
     Steps(personalObject, "birthMonth", personal.birthMonth);

@@ -2,13 +2,14 @@
 
 #include "JsonObject.h"
 
-#include "core/Working.h"
+#include "core/Calculation.h"
 
 namespace zifarion::cli {
 
 // Appends the working of a calculation as the value of "working": each
 // letter with its value, and for each number its operation, terms and the
-// values of its reduction, the last being the number.
-void AppendWorkingJson(JsonObject& json, const CalculationWorking& working);
+// values of its reduction, the last being the number. The calculation holds
+// its steps.
+void AppendWorkingJson(JsonObject& json, const Calculation& calculation);
 
 } // namespace zifarion::cli

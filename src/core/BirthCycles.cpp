@@ -4,7 +4,6 @@
 #include "DateText.h"
 #include "LibraryCatalogue.h"
 #include "Reduction.h"
-#include "StrictInt.h"
 
 #include <cstdlib>
 
@@ -112,11 +111,10 @@ LifeStageNumbers ComputeLifeStageNumbers(const QString& birthDateText, DateCycle
     return numbers;
 }
 
-LifeStageAges ComputeLifeStageAges(const QString& birthForceText, NumberSteps* firstEnd)
+LifeStageAges ComputeLifeStageAges(int birthForce, NumberSteps* firstEnd)
 {
     // The first stage lasts until 36 minus the birth force number; the
     // next two last nine years each.
-    const int birthForce = StrToInt(birthForceText);
     const int first = 36 - birthForce;
     NoteOperation(firstEnd, NumberSteps::Operation::Subtraction, 36, birthForce, first);
     LifeStageAges ages;

@@ -50,7 +50,7 @@ struct LifeStageAges {
 LifeStageNumbers ComputeLifeStageNumbers(const QString& birthDateText,
                                          DateCycleSteps* steps = nullptr);
 // `firstEnd` notes how the age at the end of the first stage came out.
-LifeStageAges ComputeLifeStageAges(const QString& birthForceText, NumberSteps* firstEnd = nullptr);
+LifeStageAges ComputeLifeStageAges(int birthForce, NumberSteps* firstEnd = nullptr);
 
 // Per stage: a separator line, the heading of caption and ages, the text.
 void SelectLifeStageTexts(const LifeStageNumbers& numbers, const LifeStageAges& ages,

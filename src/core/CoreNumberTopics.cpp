@@ -1,12 +1,10 @@
 #include "CoreNumberTopics.h"
 
-#include "StrictInt.h"
-
 namespace zifarion {
 
-void SelectCoreNumberText(Shelf shelf, const QString& fieldText, TopicSink& sink)
+void SelectCoreNumberText(Shelf shelf, int number, TopicSink& sink)
 {
-    const QString key = QString::number(StrToInt(fieldText));
+    const QString key = QString::number(number);
     if (ShelfHolds(shelf, key))
         sink.loadWholeText(FileOn(shelf, key));
 }

@@ -3,12 +3,10 @@
 #include "LibraryCatalogue.h"
 #include "TopicSink.h"
 
-#include <QString>
-
 namespace zifarion {
 
-// A core number's field text selects its text on `shelf`: 1..9 its own file,
-// any other integer none. A field without an integer throws ConversionError.
-void SelectCoreNumberText(Shelf shelf, const QString& fieldText, TopicSink& sink);
+// A core number selects its text on `shelf`: 1..9 its own file, any other
+// number none.
+void SelectCoreNumberText(Shelf shelf, int number, TopicSink& sink);
 
 } // namespace zifarion

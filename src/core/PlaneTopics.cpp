@@ -1,7 +1,6 @@
 #include "PlaneTopics.h"
 
 #include "LibraryCatalogue.h"
-#include "StrictInt.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -18,21 +17,11 @@ constexpr Shelf kPlaneShelves[] = {Shelf::PhysicalPlane, Shelf::MentalPlane, She
 // Each plane is tested for equality with one value per step, in this order.
 constexpr int kPlaneValueOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
 
-const QString& PlaneField(const TopicInputs& inputs, std::size_t plane)
-{
-    return plane < inputs.planes.size() ? inputs.planes[plane] : inputs.planeTotal;
-}
-
-int CountOf(const TopicInputs& inputs, int digit)
-{
-    return StrToInt(inputs.digitCount[static_cast<std::size_t>(digit - 1)]);
-}
-
 void SelectPlaneTexts(const TopicInputs& inputs, TopicSink& sink)
 {
     for (std::size_t plane = 0; plane < std::size(kPlaneShelves); ++plane) {
         for (const int value : kPlaneValueOrder) {
-            if (StrToInt(PlaneField(inputs, plane)) == value)
+            if (inputs.planeNumber(plane) == value)
                 sink.appendTextLines(FileOn(kPlaneShelves[plane], QString::number(value)));
         }
     }
@@ -64,7 +53,7 @@ void SelectGroupSummary(const TopicInputs& inputs, std::initializer_list<int> di
     // All counts of the group are read before any is tested.
     std::vector<int> counts;
     for (const int digit : digits)
-        counts.push_back(CountOf(inputs, digit));
+        counts.push_back(inputs.digitCountOf(digit));
     if (std::any_of(counts.begin(), counts.end(), [](int count) { return count > 4; }))
         sink.appendTextLines(FileOn(Shelf::GroupSummary, key));
 }
@@ -74,7 +63,7 @@ void SelectPlaneAndIntensityTexts(const TopicInputs& inputs, TopicSink& sink)
 {
     SelectPlaneTexts(inputs, sink);
     for (int digit = 1; digit <= 9; ++digit)
-        SelectIntensityText(digit, CountOf(inputs, digit), sink);
+        SelectIntensityText(digit, inputs.digitCountOf(digit), sink);
     SelectGroupSummary(inputs, {1, 8}, QStringLiteral("1-8"), sink);
     SelectGroupSummary(inputs, {2, 3, 6}, QStringLiteral("2-3-6"), sink);
     SelectGroupSummary(inputs, {5}, QStringLiteral("5"), sink);

@@ -1,45 +1,61 @@
 #include "TopicInputs.h"
 
-#include <array>
+#include "StrictInt.h"
 
 namespace zifarion {
 
 namespace {
-// Every field of a calculation holds a small number; their texts are made
-// once and shared.
-QString NumberText(int number)
+template <typename Fields> const auto& NumberOf(const Fields& fields, ProfileNumber which)
 {
-    static const std::array<QString, 109> texts = [] {
-        std::array<QString, 109> made;
-        for (std::size_t i = 0; i < made.size(); ++i)
-            made[i] = QString::number(i);
-        return made;
-    }();
-    if (number >= 0 && number < static_cast<int>(texts.size()))
-        return texts[static_cast<std::size_t>(number)];
-    return QString::number(number);
+    switch (which) {
+    case ProfileNumber::BirthForce:
+        return fields.birthForce;
+    case ProfileNumber::Heart:
+        return fields.heart;
+    case ProfileNumber::Appearance:
+        return fields.appearance;
+    case ProfileNumber::Reality:
+        return fields.reality;
+    case ProfileNumber::Destiny:
+        break;
+    }
+    return fields.destiny;
+}
+
+template <typename Fields> const auto& PlaneOf(const Fields& fields, std::size_t plane)
+{
+    return plane < fields.planes.size() ? fields.planes[plane] : fields.planeTotal;
 }
 } // namespace
 
-TopicInputs InputsFor(const QString& name, const QString& dateText,
-                      const std::optional<NumberProfile>& profile)
+int ProfileInputs::number(ProfileNumber which) const
 {
-    TopicInputs inputs;
-    inputs.name = name;
-    inputs.birthDate = dateText;
-    if (!profile)
-        return inputs;
-    inputs.destiny = NumberText(profile->destiny);
-    inputs.birthForce = NumberText(profile->birthForce);
-    inputs.heart = NumberText(profile->heart);
-    inputs.appearance = NumberText(profile->appearance);
-    inputs.reality = NumberText(profile->reality);
-    for (std::size_t i = 0; i < inputs.digitCount.size(); ++i)
-        inputs.digitCount[i] = NumberText(profile->digitCount[i]);
-    for (std::size_t i = 0; i < inputs.planes.size(); ++i)
-        inputs.planes[i] = NumberText(profile->planes[i]);
-    inputs.planeTotal = NumberText(profile->planeTotal);
-    return inputs;
+    return NumberOf(m_profile, which);
+}
+
+int ProfileInputs::digitCountOf(int digit) const
+{
+    return m_profile.digitCount[static_cast<std::size_t>(digit - 1)];
+}
+
+int ProfileInputs::planeNumber(std::size_t plane) const
+{
+    return PlaneOf(m_profile, plane);
+}
+
+int FieldTexts::number(ProfileNumber which) const
+{
+    return StrToInt(NumberOf(*this, which));
+}
+
+int FieldTexts::digitCountOf(int digit) const
+{
+    return StrToInt(digitCount[static_cast<std::size_t>(digit - 1)]);
+}
+
+int FieldTexts::planeNumber(std::size_t plane) const
+{
+    return StrToInt(PlaneOf(*this, plane));
 }
 
 } // namespace zifarion

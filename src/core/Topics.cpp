@@ -25,22 +25,26 @@ bool ReplacesItsText(Topic topic)
 }
 
 TopicNumbers ComputeTopicNumbers(Topic topic, const TopicInputs& inputs, const QString& todayText,
-                                 TopicNumbersObserver& observer)
+                                 TopicNumbersObserver& observer, CalculationSteps* steps)
 {
     TopicNumbers numbers;
     switch (topic) {
     case Topic::Challenges:
-        numbers.challenges = ComputeChallenges(inputs.birthDate);
+        numbers.challenges =
+            ComputeChallenges(inputs.birthDateText(), steps ? &steps->challenges : nullptr);
         observer.challenges(numbers.challenges);
         break;
     case Topic::LifeStages:
-        numbers.stageNumbers = ComputeLifeStageNumbers(inputs.birthDate);
+        numbers.stageNumbers =
+            ComputeLifeStageNumbers(inputs.birthDateText(), steps ? &steps->lifeStages : nullptr);
         observer.lifeStageNumbers(numbers.stageNumbers);
-        numbers.stageAges = ComputeLifeStageAges(inputs.birthForce);
+        numbers.stageAges = ComputeLifeStageAges(inputs.number(ProfileNumber::BirthForce),
+                                                 steps ? &steps->firstStageEnd : nullptr);
         observer.lifeStageAges(numbers.stageAges);
         break;
     case Topic::Personal:
-        numbers.personal = ComputePersonalNumbers(inputs.birthDate, todayText);
+        numbers.personal = ComputePersonalNumbers(inputs.birthDateText(), todayText,
+                                                  steps ? &steps->personal : nullptr);
         observer.personalNumbers(numbers.personal);
         break;
     default:
@@ -53,7 +57,7 @@ void SelectTopicTexts(Topic topic, const TopicInputs& inputs, const TopicNumbers
                       TopicSink& sink)
 {
     if (const std::optional<CoreNumberSource>& core = EntryOf(topic).coreNumber) {
-        SelectCoreNumberText(core->shelf, inputs.*(core->field), sink);
+        SelectCoreNumberText(core->shelf, inputs.number(core->number), sink);
         return;
     }
     switch (topic) {
@@ -61,7 +65,7 @@ void SelectTopicTexts(Topic topic, const TopicInputs& inputs, const TopicNumbers
         SelectPlaneAndIntensityTexts(inputs, sink);
         break;
     case Topic::Challenges:
-        SelectChallengeTexts(numbers.challenges, static_cast<int>(inputs.name.size()), sink);
+        SelectChallengeTexts(numbers.challenges, static_cast<int>(inputs.nameText().size()), sink);
         break;
     case Topic::LifeStages:
         SelectLifeStageTexts(numbers.stageNumbers, numbers.stageAges, sink);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BirthCycles.h"
+#include "CalculationSteps.h"
 #include "LibraryCatalogue.h"
 #include "TopicInputs.h"
 #include "TopicSink.h"
@@ -27,7 +28,7 @@ enum class Topic {
 // A number whose meaning is one whole text: the field it is read from and the
 // shelf that holds its texts.
 struct CoreNumberSource {
-    QString TopicInputs::*field;
+    ProfileNumber number;
     Shelf shelf;
 };
 
@@ -44,14 +45,14 @@ struct TopicEntry {
 // joins them.
 inline constexpr std::array<TopicEntry, 9> kTopics = {{
     {Topic::Destiny, u"Ваше число судьбы...",
-     CoreNumberSource{&TopicInputs::destiny, Shelf::Destiny}},
+     CoreNumberSource{ProfileNumber::Destiny, Shelf::Destiny}},
     {Topic::BirthForce, u"Число силы рождения...",
-     CoreNumberSource{&TopicInputs::birthForce, Shelf::BirthForce}},
-    {Topic::Heart, u"Число сердца...", CoreNumberSource{&TopicInputs::heart, Shelf::Heart}},
+     CoreNumberSource{ProfileNumber::BirthForce, Shelf::BirthForce}},
+    {Topic::Heart, u"Число сердца...", CoreNumberSource{ProfileNumber::Heart, Shelf::Heart}},
     {Topic::Appearance, u"Число Вашего внешнего облика...",
-     CoreNumberSource{&TopicInputs::appearance, Shelf::Appearance}},
+     CoreNumberSource{ProfileNumber::Appearance, Shelf::Appearance}},
     {Topic::Reality, u"Число Реальности...",
-     CoreNumberSource{&TopicInputs::reality, Shelf::Reality}},
+     CoreNumberSource{ProfileNumber::Reality, Shelf::Reality}},
     {Topic::Planes, u"Планы и выражения...", std::nullopt},
     {Topic::Challenges, u"Скрытый вызов...", std::nullopt},
     {Topic::LifeStages, u"Жизненные этапы...", std::nullopt},
@@ -83,8 +84,9 @@ struct TopicNumbers {
     PersonalNumbers personal;
 };
 
+// Given `steps`, the steps of the topic's numbers are noted there.
 TopicNumbers ComputeTopicNumbers(Topic topic, const TopicInputs& inputs, const QString& todayText,
-                                 TopicNumbersObserver& observer);
+                                 TopicNumbersObserver& observer, CalculationSteps* steps = nullptr);
 
 // The topic's texts and lines, in order, into `sink`.
 void SelectTopicTexts(Topic topic, const TopicInputs& inputs, const TopicNumbers& numbers,

@@ -60,26 +60,26 @@ void WriteLetters(WorkingWriter& out, const ProfileWorking& steps)
     out.line(QStringLiteral("г — гласная, с — согласная; буква с числом 0 не считается."));
 }
 
-void WriteNameNumbers(WorkingWriter& out, const CalculationWorking& working)
+void WriteNameNumbers(WorkingWriter& out, const Calculation& calculation)
 {
-    const ProfileWorking& steps = working.profileSteps;
+    const ProfileWorking& steps = calculation.steps->profile;
     out.heading(QStringLiteral("ЧИСЛА ИМЕНИ И ДАТЫ"));
     out.steps(QStringLiteral("Число судьбы"), steps.destiny, QStringLiteral("   (все буквы)"));
     out.steps(QStringLiteral("Число сердца"), steps.heart, QStringLiteral("   (гласные)"));
     out.steps(QStringLiteral("Внешний облик"), steps.appearance, QStringLiteral("   (согласные)"));
     out.steps(QStringLiteral("Число силы рождения"), steps.birthForce,
-              QStringLiteral("   (цифры даты %1)").arg(working.request.birthDate));
+              QStringLiteral("   (цифры даты %1)").arg(calculation.request.birthDate));
     out.steps(QStringLiteral("Число реальности"), steps.reality,
               QStringLiteral("   (судьба + сила рождения)"));
 }
 
-void WriteDigitsAndPlanes(WorkingWriter& out, const CalculationWorking& working)
+void WriteDigitsAndPlanes(WorkingWriter& out, const Calculation& calculation)
 {
     QStringList digits;
     QStringList counts;
-    for (std::size_t i = 0; i < working.profile.digitCount.size(); ++i) {
+    for (std::size_t i = 0; i < calculation.profile.digitCount.size(); ++i) {
         digits << QString::number(i + 1);
-        counts << QString::number(working.profile.digitCount[i]);
+        counts << QString::number(calculation.profile.digitCount[i]);
     }
     out.heading(QStringLiteral("КОЛИЧЕСТВО ЦИФР В ИМЕНИ"));
     out.raw(TableRow(QStringLiteral("Цифра"), digits));
@@ -88,8 +88,8 @@ void WriteDigitsAndPlanes(WorkingWriter& out, const CalculationWorking& working)
     const QString captions[] = {QStringLiteral("Физический"), QStringLiteral("Ментальный"),
                                 QStringLiteral("Эмоциональный"), QStringLiteral("Интуитивный")};
     out.heading(QStringLiteral("ПЛАНЫ ВЫРАЖЕНИЯ (цифра × число букв с ней)"));
-    for (std::size_t i = 0; i < working.profileSteps.planes.size(); ++i) {
-        const PlaneSteps& plane = working.profileSteps.planes[i];
+    for (std::size_t i = 0; i < calculation.steps->profile.planes.size(); ++i) {
+        const PlaneSteps& plane = calculation.steps->profile.planes[i];
         QStringList products;
         for (qsizetype d = 0; d < plane.digits.size(); ++d)
             products << QStringLiteral("%1×%2").arg(plane.digits[d]).arg(plane.counts[d]);
@@ -100,7 +100,7 @@ void WriteDigitsAndPlanes(WorkingWriter& out, const CalculationWorking& working)
                  Joined(plane.steps.values, kArrow));
     }
     out.line(QStringLiteral("Суммарный итог:").leftJustified(kCaptionWidth + 6) +
-             StepsLine(working.profileSteps.planeTotal));
+             StepsLine(calculation.steps->profile.planeTotal));
 }
 
 void WriteBirthDateSums(WorkingWriter& out, const NumberSteps& day, const NumberSteps& month,
@@ -111,9 +111,9 @@ void WriteBirthDateSums(WorkingWriter& out, const NumberSteps& day, const Number
     out.steps(QStringLiteral("Год рождения"), year);
 }
 
-void WriteChallenges(WorkingWriter& out, const CalculationWorking& working)
+void WriteChallenges(WorkingWriter& out, const Calculation& calculation)
 {
-    const DateCycleSteps& steps = working.challengeSteps;
+    const DateCycleSteps& steps = calculation.steps->challenges;
     out.heading(QStringLiteral("ИСПЫТАНИЯ (суммы цифр, свёрнутые не более двух раз)"));
     WriteBirthDateSums(out, steps.day, steps.month, steps.year);
     const QString ordinals[] = {
@@ -123,9 +123,9 @@ void WriteChallenges(WorkingWriter& out, const CalculationWorking& working)
         out.steps(ordinals[i], steps.results[i]);
 }
 
-void WriteLifeStages(WorkingWriter& out, const CalculationWorking& working)
+void WriteLifeStages(WorkingWriter& out, const Calculation& calculation)
 {
-    const DateCycleSteps& steps = working.lifeStageSteps;
+    const DateCycleSteps& steps = calculation.steps->lifeStages;
     out.heading(QStringLiteral("ЖИЗНЕННЫЕ ЭТАПЫ"));
     WriteBirthDateSums(out, steps.day, steps.month, steps.year);
     const QString ordinals[] = {QStringLiteral("Первый этап"), QStringLiteral("Второй этап"),
@@ -133,16 +133,16 @@ void WriteLifeStages(WorkingWriter& out, const CalculationWorking& working)
     for (std::size_t i = 0; i < steps.results.size(); ++i) {
         const QString line =
             (ordinals[i] + u':').leftJustified(kCaptionWidth) + StepsLine(steps.results[i]);
-        out.line(line.leftJustified(kCaptionWidth + 18) + working.ages.texts[i]);
+        out.line(line.leftJustified(kCaptionWidth + 18) + calculation.cycles.stageAges.texts[i]);
     }
-    out.steps(QStringLiteral("Конец первого этапа"), working.firstStageEnd,
+    out.steps(QStringLiteral("Конец первого этапа"), calculation.steps->firstStageEnd,
               QStringLiteral("   (36 − число силы рождения; дальше этапы по 9 лет)"));
 }
 
-void WritePersonal(WorkingWriter& out, const CalculationWorking& working)
+void WritePersonal(WorkingWriter& out, const Calculation& calculation)
 {
-    const PersonalSteps& steps = working.personalSteps;
-    out.heading(QStringLiteral("ЛИЧНЫЕ ЧИСЛА НА %1").arg(working.request.today));
+    const PersonalSteps& steps = calculation.steps->personal;
+    out.heading(QStringLiteral("ЛИЧНЫЕ ЧИСЛА НА %1").arg(calculation.request.today));
     out.steps(QStringLiteral("День рождения"), steps.birthDay);
     out.steps(QStringLiteral("Месяц рождения"), steps.birthMonth);
     out.steps(QStringLiteral("Сегодняшний день"), steps.todayDay);
@@ -174,17 +174,17 @@ QString StepsLine(const NumberSteps& steps)
     return sum + QStringLiteral(" = ") + Joined(steps.values, kArrow);
 }
 
-QString WorkingText(const CalculationWorking& working)
+QString WorkingText(const Calculation& calculation)
 {
     WorkingWriter out;
     out.raw(QStringLiteral("Ход расчёта для имени %1, дата рождения %2\n")
-                .arg(working.request.name, working.request.birthDate));
-    WriteLetters(out, working.profileSteps);
-    WriteNameNumbers(out, working);
-    WriteDigitsAndPlanes(out, working);
-    WriteChallenges(out, working);
-    WriteLifeStages(out, working);
-    WritePersonal(out, working);
+                .arg(calculation.request.name, calculation.request.birthDate));
+    WriteLetters(out, calculation.steps->profile);
+    WriteNameNumbers(out, calculation);
+    WriteDigitsAndPlanes(out, calculation);
+    WriteChallenges(out, calculation);
+    WriteLifeStages(out, calculation);
+    WritePersonal(out, calculation);
     return out.text();
 }
 

@@ -334,12 +334,11 @@ void TForm1::Button1Click(QObject*)
         return;
     const CalculationRequest request{*name, DateText(DateTimePicker1->date()),
                                      DateText(m_platform.today())};
-    const std::optional<NumberProfile> profile =
-        CalculateNumberProfile(request.name, request.birthDate);
-    if (!profile)
+    std::optional<Calculation> calculation = Calculate(request, WithSteps::Yes);
+    if (!calculation)
         return;
-    m_lastCalculation = request;
-    showProfile(*profile);
+    m_lastCalculation = std::move(calculation);
+    showProfile(m_lastCalculation->profile);
     if (m_workingWindow && m_workingWindow->isVisible())
         m_workingWindow->showCalculation(m_lastCalculation);
     fillTopicWindows();
@@ -356,9 +355,9 @@ void TForm1::showWorking()
     m_workingWindow->activateWindow();
 }
 
-TopicInputs TForm1::topicInputs() const
+FieldTexts TForm1::topicInputs() const
 {
-    TopicInputs inputs;
+    FieldTexts inputs;
     inputs.name = Edit1->text();
     inputs.birthDate = DateText(DateTimePicker1->date());
     inputs.destiny = Edit2->text();

@@ -2,7 +2,7 @@
 
 #include "TForm.h"
 
-#include "core/CalculationRequest.h"
+#include "core/Calculation.h"
 #include "core/TopicInputs.h"
 
 #include <array>
@@ -50,10 +50,10 @@ public:
     bool CheckDateEntered();
 
     // What the topic windows read: the fields as this window shows them now.
-    TopicInputs topicInputs() const;
+    FieldTexts topicInputs() const;
 
-    // The inputs of the last calculation that computed numbers, if any.
-    const std::optional<CalculationRequest>& lastCalculation() const { return m_lastCalculation; }
+    // The last calculation that computed numbers, with its steps, if any.
+    const std::optional<Calculation>& lastCalculation() const { return m_lastCalculation; }
 
     QLineEdit* Edit1;
     DatePicker* DateTimePicker1;
@@ -91,7 +91,7 @@ private:
     void showWindow(QWidget* window);
 
     QGroupBox* GroupBox1 = nullptr;
-    std::optional<CalculationRequest> m_lastCalculation;
+    std::optional<Calculation> m_lastCalculation;
     WorkingWindow* m_workingWindow = nullptr;
 };
 

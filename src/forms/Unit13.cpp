@@ -135,8 +135,8 @@ void TForm13::BitBtn1Click(QObject*)
 // Whom the report is for: the calculation that made it.
 ReportTitle TForm13::reportTitle() const
 {
-    const std::optional<CalculationRequest>& last = m_forms.Form1->lastCalculation();
-    return last ? ReportTitle{last->name, last->birthDate} : ReportTitle{};
+    const std::optional<Calculation>& last = m_forms.Form1->lastCalculation();
+    return last ? ReportTitle{last->request.name, last->request.birthDate} : ReportTitle{};
 }
 
 void TForm13::BitBtn3Click(QObject*)

@@ -66,12 +66,11 @@ WorkingWindow::WorkingWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     move(frame.topLeft());
 }
 
-void WorkingWindow::showCalculation(const std::optional<CalculationRequest>& calculation)
+void WorkingWindow::showCalculation(const std::optional<Calculation>& calculation)
 {
-    const std::optional<CalculationWorking> working =
-        calculation ? WorkCalculation(*calculation) : std::nullopt;
-    WorkingText->setPlainText(working ? zifarion::WorkingText(*working) : kNoCalculationYet);
-    CopyButton->setEnabled(working.has_value());
+    WorkingText->setPlainText(calculation ? zifarion::WorkingText(*calculation)
+                                          : kNoCalculationYet);
+    CopyButton->setEnabled(calculation.has_value());
 }
 
 void WorkingWindow::keyPressEvent(QKeyEvent* event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CalculationRequest.h"
+#include "core/Calculation.h"
 
 #include <QWidget>
 
@@ -19,8 +19,9 @@ class WorkingWindow : public QWidget {
 public:
     explicit WorkingWindow(QWidget* owner);
 
-    // Shows the working of `calculation`, or that there has been none yet.
-    void showCalculation(const std::optional<CalculationRequest>& calculation);
+    // Shows the working of `calculation` (made with its steps), or that
+    // there has been none yet.
+    void showCalculation(const std::optional<Calculation>& calculation);
     // Puts the whole working on the clipboard.
     void copyWorking();
 

@@ -4,6 +4,8 @@
 #include "MemoText.h"
 #include "TopicFill.h"
 
+#include "core/TopicInputs.h"
+
 #include <array>
 
 namespace zifarion {
@@ -14,20 +16,19 @@ void AssembleReport(const QList<const MemoText*>& blocks, MemoText& report)
         report.appendLine(block->text());
 }
 
-QString ComposeReport(const TopicInputs& inputs, const QString& todayText,
-                      const TextLibrary& library)
+QString ComposeReport(const Calculation& calculation, const TextLibrary& library)
 {
     FolderReader reader(library);
-    return ComposeReport(inputs, todayText, reader);
+    return ComposeReport(calculation, reader);
 }
 
-QString ComposeReport(const TopicInputs& inputs, const QString& todayText, LibraryReader& reader)
+QString ComposeReport(const Calculation& calculation, LibraryReader& reader)
 {
+    const ProfileInputs inputs(calculation.request, calculation.profile);
     std::array<MemoText, kTopics.size()> memos;
-    TopicNumbersObserver nobody;
     QList<const MemoText*> blocks;
     for (std::size_t i = 0; i < kTopics.size(); ++i) {
-        FillTopicMemo(kTopics[i].topic, inputs, todayText, memos[i], reader, nobody);
+        ReadTopicTexts(kTopics[i].topic, inputs, calculation.cycles, memos[i], reader);
         blocks << &memos[i];
     }
     MemoText report;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TopicInputs.h"
+#include "core/Calculation.h"
 
 #include <QList>
 #include <QString>
@@ -18,9 +18,8 @@ void AssembleReport(const QList<const MemoText*>& blocks, MemoText& report);
 
 // The report of one calculation from fresh topic memos, as the report window
 // assembles it after a calculation fills its topic windows.
-QString ComposeReport(const TopicInputs& inputs, const QString& todayText,
-                      const TextLibrary& library);
+QString ComposeReport(const Calculation& calculation, const TextLibrary& library);
 // The same with the texts read by `reader`.
-QString ComposeReport(const TopicInputs& inputs, const QString& todayText, LibraryReader& reader);
+QString ComposeReport(const Calculation& calculation, LibraryReader& reader);
 
 } // namespace zifarion

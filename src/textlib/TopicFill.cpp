@@ -27,19 +27,19 @@ private:
 void FillTopicMemo(Topic topic, const TopicInputs& inputs, const QString& todayText, MemoText& memo,
                    const TextLibrary& library, TopicNumbersObserver& observer)
 {
-    FolderReader reader(library);
-    FillTopicMemo(topic, inputs, todayText, memo, reader, observer);
-}
-
-void FillTopicMemo(Topic topic, const TopicInputs& inputs, const QString& todayText, MemoText& memo,
-                   LibraryReader& reader, TopicNumbersObserver& observer)
-{
     const bool replaces = ReplacesItsText(topic);
     if (replaces)
         memo.clear();
     const TopicNumbers numbers = ComputeTopicNumbers(topic, inputs, todayText, observer);
     if (!replaces && !memo.isEmpty())
         return;
+    FolderReader reader(library);
+    ReadTopicTexts(topic, inputs, numbers, memo, reader);
+}
+
+void ReadTopicTexts(Topic topic, const TopicInputs& inputs, const TopicNumbers& numbers,
+                    MemoText& memo, LibraryReader& reader)
+{
     MemoSink sink(memo, reader);
     SelectTopicTexts(topic, inputs, numbers, sink);
 }

@@ -13,8 +13,10 @@ class TextLibrary;
 // `observer`) and append their texts only while the memo is empty.
 void FillTopicMemo(Topic topic, const TopicInputs& inputs, const QString& todayText, MemoText& memo,
                    const TextLibrary& library, TopicNumbersObserver& observer);
-// The same with the texts read by `reader`.
-void FillTopicMemo(Topic topic, const TopicInputs& inputs, const QString& todayText, MemoText& memo,
-                   LibraryReader& reader, TopicNumbersObserver& observer);
+
+// The texts the topic selects for numbers already computed, read by `reader`
+// into `memo`.
+void ReadTopicTexts(Topic topic, const TopicInputs& inputs, const TopicNumbers& numbers,
+                    MemoText& memo, LibraryReader& reader);
 
 } // namespace zifarion

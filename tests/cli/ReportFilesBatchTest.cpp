@@ -3,10 +3,10 @@
 
 #include "cli/ReportCommand.h"
 #include "cli/ReportFilesBatch.h"
+#include "core/Calculation.h"
 #include "core/DateText.h"
 #include "core/Error.h"
 #include "core/NumberProfile.h"
-#include "core/SelectedFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -235,10 +235,9 @@ TEST_F(ReportFiles, AMissingTextFailsEveryLineThatNeedsIt)
     const auto needs = [&missing](const char* name, const char* date) {
         const QString nameText = QString::fromUtf8(name);
         const QString dateText = QString::fromUtf8(date);
-        return SelectedFiles(
-                   InputsFor(nameText, dateText, CalculateNumberProfile(nameText, dateText)),
-                   DateText(QDate(2025, 12, 14)))
-            .contains(missing);
+        return Calculate({nameText, dateText, DateText(QDate(2025, 12, 14))})
+            .value()
+            .files.contains(missing);
     };
     ASSERT_TRUE(needs("АННА", "05.03.1980"));
     ASSERT_FALSE(needs("ЁЖ", "10.01.1960"));

@@ -1,9 +1,9 @@
 #include "QtPrinters.h"
 #include "core/BirthCycles.h"
+#include "core/Calculation.h"
 #include "core/DateText.h"
 #include "core/Error.h"
 #include "core/LibraryCatalogue.h"
-#include "core/SelectedFiles.h"
 #include "core/Topics.h"
 
 #include <QDate>
@@ -24,9 +24,29 @@ public:
     QStringList steps;
 };
 
-TopicInputs Inputs(const QString& name, const QString& dateText)
+// The fields as the main window shows the calculation of a name and a date.
+FieldTexts Inputs(const QString& name, const QString& dateText)
 {
-    return InputsFor(name, dateText, CalculateNumberProfile(name, dateText));
+    FieldTexts inputs;
+    inputs.name = name;
+    inputs.birthDate = dateText;
+    const NumberProfile profile = CalculateNumberProfile(name, dateText).value();
+    inputs.destiny = QString::number(profile.destiny);
+    inputs.birthForce = QString::number(profile.birthForce);
+    inputs.heart = QString::number(profile.heart);
+    inputs.appearance = QString::number(profile.appearance);
+    inputs.reality = QString::number(profile.reality);
+    for (std::size_t i = 0; i < inputs.digitCount.size(); ++i)
+        inputs.digitCount[i] = QString::number(profile.digitCount[i]);
+    for (std::size_t i = 0; i < inputs.planes.size(); ++i)
+        inputs.planes[i] = QString::number(profile.planes[i]);
+    inputs.planeTotal = QString::number(profile.planeTotal);
+    return inputs;
+}
+
+QList<LibraryFile> SelectedFiles(const QString& name, const QString& dateText, const QString& today)
+{
+    return Calculate({name, dateText, today}).value().files;
 }
 
 QStringList Select(Topic topic, const TopicInputs& inputs, const QString& today = "14.12.2025")
@@ -37,9 +57,9 @@ QStringList Select(Topic topic, const TopicInputs& inputs, const QString& today 
     return script.steps;
 }
 
-TopicInputs WithCounts(std::array<int, 9> counts)
+FieldTexts WithCounts(std::array<int, 9> counts)
 {
-    TopicInputs inputs = Inputs("АЛЕКСАНДР", "10.01.1960");
+    FieldTexts inputs = Inputs("АЛЕКСАНДР", "10.01.1960");
     for (std::size_t i = 0; i < counts.size(); ++i)
         inputs.digitCount[i] = QString::number(counts[i]);
     return inputs;
@@ -122,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlanesTopic, AFieldWithoutANumberStopsAtTheFirstStepThatReadsIt)
 {
-    TopicInputs inputs = Inputs("АЛЕКСАНДР", "10.01.1960");
+    FieldTexts inputs = Inputs("АЛЕКСАНДР", "10.01.1960");
     inputs.planes[2].clear();
     Script script;
     TopicNumbers none;
@@ -138,7 +158,7 @@ TEST(PlanesTopic, AFieldWithoutANumberStopsAtTheFirstStepThatReadsIt)
 
 TEST(CoreNumberTopics, EachReadsItsOwnFieldAndOneToNineSelectTheirText)
 {
-    TopicInputs inputs = Inputs("АЛЕКСАНДР", "10.01.1960");
+    FieldTexts inputs = Inputs("АЛЕКСАНДР", "10.01.1960");
     inputs.destiny = "1";
     inputs.birthForce = "2";
     inputs.heart = "3";
@@ -200,7 +220,7 @@ TEST(ChallengesTopic, ReadsFourChallengesThenTheHabitOfTheNameLength)
 
 TEST(LifeStagesTopic, ExampleGivesTheStageLinesAndTexts)
 {
-    TopicInputs inputs = Inputs("АЛЕКСАНДР", "05.03.1980");
+    FieldTexts inputs = Inputs("АЛЕКСАНДР", "05.03.1980");
     inputs.birthForce = "8";
     EXPECT_EQ(
         Select(Topic::LifeStages, inputs),
@@ -209,16 +229,18 @@ TEST(LifeStagesTopic, ExampleGivesTheStageLinesAndTexts)
             "line: \r", "line: Второй жизненый этап:c 28 до 37 лет.", "TimeStage/TimeStage(5).txt",
             "line: \r", "line: Третий жизненый этап:c 37 до 46 лет.", "TimeStage/TimeStage(4).txt",
             "line: \r", "line: Четвёртый жизненый этап:c 46 лет.", "TimeStage/TimeStage(3).txt"}));
-    EXPECT_EQ(ComputeLifeStageAges("8").texts[1].at(0), QChar(u'c')); // Latin c
+    EXPECT_EQ(ComputeLifeStageAges(8).texts[1].at(0), QChar(u'c')); // Latin c
 }
 
 TEST(LifeStagesTopic, NumbersOfOtherDatesAndBirthForces)
 {
     EXPECT_EQ(ComputeLifeStageNumbers("29.12.1999").stages, (std::array<int, 4>{5, 3, 8, 4}));
     EXPECT_EQ(ComputeLifeStageNumbers("11.11.2000").stages, (std::array<int, 4>{4, 4, 8, 4}));
-    EXPECT_EQ(ComputeLifeStageAges("9").boundaries, (std::array<int, 3>{27, 36, 45}));
-    EXPECT_EQ(ComputeLifeStageAges("1").boundaries, (std::array<int, 3>{35, 44, 53}));
-    EXPECT_THROW(ComputeLifeStageAges(""), ConversionError);
+    EXPECT_EQ(ComputeLifeStageAges(9).boundaries, (std::array<int, 3>{27, 36, 45}));
+    EXPECT_EQ(ComputeLifeStageAges(1).boundaries, (std::array<int, 3>{35, 44, 53}));
+    FieldTexts noBirthForce = Inputs("АЛЕКСАНДР", "10.01.1960");
+    noBirthForce.birthForce.clear();
+    EXPECT_THROW(Select(Topic::LifeStages, noBirthForce), ConversionError);
 }
 
 TEST(PersonalTopic, NumbersOfTodayAndTheLinesAroundTheYearText)
@@ -252,7 +274,7 @@ TEST(SelectedFiles, ListsEveryTextOfACalculationInReadingOrder)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const TopicInputs inputs = Inputs(row.name, row.date);
+        const FieldTexts inputs = Inputs(row.name, row.date);
         QStringList topicByTopic;
         for (const TopicEntry& entry : kTopics) {
             for (const QString& step : Select(entry.topic, inputs, row.today)) {
@@ -261,7 +283,7 @@ TEST(SelectedFiles, ListsEveryTextOfACalculationInReadingOrder)
             }
         }
         QStringList selected;
-        for (const LibraryFile& file : SelectedFiles(inputs, row.today))
+        for (const LibraryFile& file : SelectedFiles(row.name, row.date, row.today))
             selected << file.relativePath();
         EXPECT_FALSE(selected.isEmpty());
         EXPECT_EQ(selected, topicByTopic);
@@ -283,7 +305,7 @@ TEST(LibraryCatalogue, HoldsEveryTextTheSelectionsChooseAndEachOnce)
         for (int month = 1; month <= 12; ++month) {
             const QString date = QDate(year, month, 1 + (year + month) % 28).toString("dd.MM.yyyy");
             const QString& name = names[static_cast<std::size_t>(year + month) % std::size(names)];
-            for (const LibraryFile& file : SelectedFiles(Inputs(name, date), "14.12.2025"))
+            for (const LibraryFile& file : SelectedFiles(name, date, "14.12.2025"))
                 ASSERT_TRUE(paths.contains(file.relativePath()))
                     << file.relativePath().toStdString();
         }

@@ -15,10 +15,10 @@ using namespace zifarion;
 
 namespace {
 
-CalculationWorking Worked(const QString& name, const QString& birthDate,
-                          const QString& today = QStringLiteral("16.12.2026"))
+Calculation Worked(const QString& name, const QString& birthDate,
+                   const QString& today = QStringLiteral("16.12.2026"))
 {
-    const std::optional<CalculationWorking> working = WorkCalculation({name, birthDate, today});
+    const std::optional<Calculation> working = Calculate({name, birthDate, today}, WithSteps::Yes);
     if (!working)
         throw std::runtime_error("no working for " + name.toStdString());
     return *working;
@@ -51,12 +51,12 @@ CalculationWorking Worked(const QString& name, const QString& birthDate,
 
 // Every number of a working ends where the windows' own calculation, run
 // without noting anything, ends.
-void ExpectWorkingMatchesTheNumbers(const CalculationWorking& w)
+void ExpectWorkingMatchesTheNumbers(const Calculation& w)
 {
     const CalculationRequest& r = w.request;
     const std::optional<NumberProfile> plain = CalculateNumberProfile(r.name, r.birthDate);
     ASSERT_TRUE(plain.has_value());
-    const ProfileWorking& s = w.profileSteps;
+    const ProfileWorking& s = w.steps->profile;
     const std::pair<const NumberSteps*, int> numbers[] = {
         {&s.destiny, plain->destiny},       {&s.heart, plain->heart},
         {&s.appearance, plain->appearance}, {&s.birthForce, plain->birthForce},
@@ -75,20 +75,20 @@ void ExpectWorkingMatchesTheNumbers(const CalculationWorking& w)
     const LifeStageNumbers stages = ComputeLifeStageNumbers(r.birthDate);
     const PersonalNumbers personal = ComputePersonalNumbers(r.birthDate, r.today);
     std::vector<std::pair<const NumberSteps*, int>> cycles = {
-        {&w.challengeSteps.day, challenges.day},
-        {&w.challengeSteps.month, challenges.month},
-        {&w.challengeSteps.year, challenges.year},
-        {&w.lifeStageSteps.day, stages.day},
-        {&w.lifeStageSteps.month, stages.month},
-        {&w.lifeStageSteps.year, stages.year},
-        {&w.firstStageEnd, ComputeLifeStageAges(QString::number(plain->birthForce)).boundaries[0]},
-        {&w.personalSteps.year, personal.year},
-        {&w.personalSteps.month, personal.month},
-        {&w.personalSteps.day, personal.day},
+        {&w.steps->challenges.day, challenges.day},
+        {&w.steps->challenges.month, challenges.month},
+        {&w.steps->challenges.year, challenges.year},
+        {&w.steps->lifeStages.day, stages.day},
+        {&w.steps->lifeStages.month, stages.month},
+        {&w.steps->lifeStages.year, stages.year},
+        {&w.steps->firstStageEnd, ComputeLifeStageAges(plain->birthForce).boundaries[0]},
+        {&w.steps->personal.year, personal.year},
+        {&w.steps->personal.month, personal.month},
+        {&w.steps->personal.day, personal.day},
     };
     for (std::size_t i = 0; i < 4; ++i) {
-        cycles.emplace_back(&w.challengeSteps.results[i], challenges.values[i]);
-        cycles.emplace_back(&w.lifeStageSteps.results[i], stages.stages[i]);
+        cycles.emplace_back(&w.steps->challenges.results[i], challenges.values[i]);
+        cycles.emplace_back(&w.steps->lifeStages.results[i], stages.stages[i]);
     }
     for (const auto& [steps, number] : cycles) {
         ASSERT_TRUE(WellFormed(*steps))
@@ -117,17 +117,17 @@ TEST(Working, TheExampleNameReadsStepByStep)
 
 TEST(Working, NotesEachLetterWithItsValueAndSound)
 {
-    const CalculationWorking w = Worked(QStringLiteral("АЛЕКСАНДР"), QStringLiteral("10.01.1960"));
-    ASSERT_EQ(w.profileSteps.letters.size(), 9);
-    EXPECT_EQ(w.profileSteps.letters[1].character, QChar(u'Л'));
-    EXPECT_EQ(w.profileSteps.letters[1].value, 3);
-    EXPECT_FALSE(w.profileSteps.letters[1].vowel);
-    EXPECT_TRUE(w.profileSteps.letters[2].vowel); // Е
-    EXPECT_EQ(w.profileSteps.destiny.terms, (QList<int>{1, 3, 6, 2, 9, 1, 5, 5, 8}));
-    EXPECT_EQ(w.profileSteps.destiny.values, (QList<int>{40, 4}));
-    EXPECT_EQ(w.profileSteps.heart.terms, (QList<int>{1, 6, 1}));
-    EXPECT_EQ(w.profileSteps.birthForce.terms, (QList<int>{1, 0, 0, 1, 1, 9, 6, 0}));
-    EXPECT_EQ(w.profileSteps.birthForce.values, (QList<int>{18, 9}));
+    const Calculation w = Worked(QStringLiteral("АЛЕКСАНДР"), QStringLiteral("10.01.1960"));
+    ASSERT_EQ(w.steps->profile.letters.size(), 9);
+    EXPECT_EQ(w.steps->profile.letters[1].character, QChar(u'Л'));
+    EXPECT_EQ(w.steps->profile.letters[1].value, 3);
+    EXPECT_FALSE(w.steps->profile.letters[1].vowel);
+    EXPECT_TRUE(w.steps->profile.letters[2].vowel); // Е
+    EXPECT_EQ(w.steps->profile.destiny.terms, (QList<int>{1, 3, 6, 2, 9, 1, 5, 5, 8}));
+    EXPECT_EQ(w.steps->profile.destiny.values, (QList<int>{40, 4}));
+    EXPECT_EQ(w.steps->profile.heart.terms, (QList<int>{1, 6, 1}));
+    EXPECT_EQ(w.steps->profile.birthForce.terms, (QList<int>{1, 0, 0, 1, 1, 9, 6, 0}));
+    EXPECT_EQ(w.steps->profile.birthForce.values, (QList<int>{18, 9}));
 }
 
 struct EdgeCase {
@@ -141,12 +141,12 @@ class WorkingEdges : public ::testing::TestWithParam<EdgeCase> {};
 
 TEST_P(WorkingEdges, EndsOnTheNumbersAndShowsEveryLetterTaken)
 {
-    const CalculationWorking w =
+    const Calculation w =
         Worked(QString::fromUtf8(GetParam().name), QString::fromLatin1(GetParam().date));
     ExpectWorkingMatchesTheNumbers(w);
-    EXPECT_EQ(w.profileSteps.letters.size(), GetParam().letters);
+    EXPECT_EQ(w.steps->profile.letters.size(), GetParam().letters);
     const QString text = WorkingText(w);
-    for (const LetterStep& letter : w.profileSteps.letters)
+    for (const LetterStep& letter : w.steps->profile.letters)
         EXPECT_TRUE(text.contains(letter.character)) << GetParam().label;
 }
 
@@ -164,9 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Working, ANameWithoutLettersHasNoWorking)
 {
-    EXPECT_FALSE(
-        WorkCalculation({QString(), QStringLiteral("01.01.2000"), QStringLiteral("16.12.2026")})
-            .has_value());
+    EXPECT_FALSE(Calculate({QString(), QStringLiteral("01.01.2000"), QStringLiteral("16.12.2026")},
+                           WithSteps::Yes)
+                     .has_value());
 }
 
 TEST(Working, StepsLineWritesSumsReductionsAndDifferences)
@@ -198,9 +198,10 @@ TEST(Working, EveryWorkingEndsOnTheNumbersOfRandomNamesAndDates)
             name += letters[pick(static_cast<int>(letters.size()))];
         const QDate birth = first.addDays(pick(80'000));
         const QDate today = birth.addDays(pick(40'000));
-        const std::optional<CalculationWorking> w =
-            WorkCalculation({name, birth.toString(QStringLiteral("dd.MM.yyyy")),
-                             today.toString(QStringLiteral("dd.MM.yyyy"))});
+        const std::optional<Calculation> w =
+            Calculate({name, birth.toString(QStringLiteral("dd.MM.yyyy")),
+                       today.toString(QStringLiteral("dd.MM.yyyy"))},
+                      WithSteps::Yes);
         ASSERT_TRUE(w.has_value());
         ExpectWorkingMatchesTheNumbers(*w);
         if (::testing::Test::HasFatalFailure())

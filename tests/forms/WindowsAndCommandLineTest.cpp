@@ -1,9 +1,9 @@
 #include "FixtureLibrary.h"
 #include "QtPrinters.h"
 
+#include "core/Calculation.h"
 #include "core/DateText.h"
 #include "core/NumberProfile.h"
-#include "core/TopicInputs.h"
 #include "forms/DatePicker.h"
 #include "forms/FormSet.h"
 #include "forms/Forms.h"
@@ -58,9 +58,8 @@ TEST(WindowsAndCommandLine, MakeTheSameReport)
         ASSERT_EQ(platform.calls.filter(QStringLiteral("error")), QStringList());
 
         const QString dateText = DateText(row.birth);
-        const QString composed =
-            ComposeReport(InputsFor(row.name, dateText, CalculateNumberProfile(row.name, dateText)),
-                          DateText(row.today), TextLibrary());
+        const QString composed = ComposeReport(
+            Calculate({row.name, dateText, DateText(row.today)}).value(), TextLibrary());
         EXPECT_EQ(forms.Form13->memoText().text(), composed);
         EXPECT_FALSE(composed.isEmpty());
     }
