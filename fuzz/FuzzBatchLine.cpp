@@ -2,9 +2,10 @@
 // must be those of a plain statement of the rules, every accepted line a
 // name and a real date, and every answer valid JSON of a bounded size.
 #include "cli/BatchInput.h"
-#include "cli/DateArgument.h"
 #include "cli/ProfileJson.h"
 #include "cli/Request.h"
+#include "core/BirthDate.h"
+#include "core/DateText.h"
 #include "core/NumberProfile.h"
 
 #include <QJsonDocument>
@@ -66,9 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (request.error.isEmpty()) {
             const QString text = QString::fromUtf8(line.bytes);
             const qsizetype separator = text.indexOf(u';');
-            if (line.cut || request.name.size() > zifarion::kMaxNameLength ||
-                !zifarion::cli::ParseDateArgument(text.mid(separator + 1)) ||
-                request.dateText != text.mid(separator + 1))
+            const zifarion::BirthDate date = zifarion::BirthDate::Read(text.mid(separator + 1));
+            if (line.cut || request.name.size() > zifarion::kMaxNameLength || !date.valid() ||
+                request.dateText != zifarion::DateText(date.date()))
                 std::abort();
         } else {
             // A bounded message however long the line.

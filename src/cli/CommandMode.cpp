@@ -1,8 +1,8 @@
 #include "CommandMode.h"
 
 #include "CommandOptions.h"
-#include "DateArgument.h"
 
+#include "core/BirthDate.h"
 #include "core/DateText.h"
 
 #include <QDate>
@@ -86,12 +86,10 @@ CommandMode ReadCommandMode(const QStringList& arguments)
     }
     QDate today = QDate::currentDate();
     if (const std::optional<QString> given = line.given(OptionId::Today)) {
-        const std::optional<QDate> date = ParseDateArgument(*given);
-        if (!date) {
-            return BadInputMode{QStringLiteral("--today %1 is not a date of the form DD.MM.YYYY")
-                                    .arg(Quoted(*given))};
-        }
-        today = *date;
+        const BirthDate date = BirthDate::Read(*given);
+        if (!date.valid())
+            return BadInputMode{QStringLiteral("--today ") + date.message(Quoted(*given))};
+        today = date.date();
     }
     const bool json = line.isSet(OptionId::Format);
     if (const std::optional<BadInputMode> conflict = ConflictOf(line, json))

@@ -1,14 +1,9 @@
 #include "Request.h"
 
-#include "DateArgument.h"
-
+#include "core/BirthDate.h"
 #include "core/DateText.h"
 #include "core/NameCase.h"
 #include "core/NumberProfile.h"
-
-#include <QDate>
-
-#include <optional>
 
 namespace zifarion::cli {
 
@@ -33,13 +28,12 @@ Request MakeRequest(const QString& nameArgument, const QString& dateArgument)
                             .arg(kMaxNameLength);
         return request;
     }
-    const std::optional<QDate> date = ParseDateArgument(dateArgument);
-    if (!date) {
-        request.error =
-            QStringLiteral("%1 is not a date of the form DD.MM.YYYY").arg(Quoted(dateArgument));
+    const BirthDate date = BirthDate::Read(dateArgument);
+    if (!date.valid()) {
+        request.error = date.message(Quoted(dateArgument));
         return request;
     }
-    request.dateText = DateText(*date);
+    request.dateText = DateText(date.date());
     return request;
 }
 
