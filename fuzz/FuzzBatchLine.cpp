@@ -4,10 +4,11 @@
 // a real date, and every answer valid JSON of a bounded size without a
 // control character of the input.
 #include "cli/BatchInput.h"
-#include "cli/DateArgument.h"
 #include "cli/ProfileJson.h"
 #include "cli/Request.h"
 #include "core/AnsiCodec.h"
+#include "core/BirthDate.h"
+#include "core/DateText.h"
 #include "core/NameRule.h"
 #include "core/NumberProfile.h"
 
@@ -86,10 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     std::abort();
                 const qsizetype separator = text.indexOf(u';');
                 const zifarion::CheckedName name = zifarion::CheckName(text.left(separator));
+                const zifarion::BirthDate date = zifarion::BirthDate::Read(text.mid(separator + 1));
                 if (line.cut || !name.ok() || request.name != name.name ||
                     zifarion::CharacterCount(request.name) > zifarion::kMaxNameLength ||
-                    !zifarion::cli::ParseDateArgument(text.mid(separator + 1)) ||
-                    request.dateText != text.mid(separator + 1))
+                    !date.valid() || request.dateText != zifarion::DateText(date.date()))
                     std::abort();
             } else {
                 // A bounded message however long the line, and no control

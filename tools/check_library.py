@@ -2,14 +2,14 @@
 """Checks the interpretation text library that ships beside Zifarion.
 
 Every file the program can select must exist under its exact name, be
-Windows-1251 text with CR LF breaks, stay inside its length band, and
-say something of its own: no sentence of more than eight words may stand
-in two files. Each text opens with an upper-case heading and a blank line;
-the texts the report joins without a separator of its own end with one
-empty line, the others right after their last paragraph. No text may speak
-of its reader as a man (see reader_forms). Where hunspell with a Russian
-dictionary is installed, the share of words the dictionary does not know is
-printed and limited.
+Windows-1251 text with CR LF breaks, stay inside its length band (the plane,
+intensity, summary, challenge and habit texts also inside their band of
+words), and say something of its own: no sentence of more than eight words
+may stand in two files. Each text opens with an upper-case heading and a
+blank line; the texts the report joins without a separator of its own end
+with one empty line, the others right after their last paragraph. No text
+may speak of its reader as a man (see reader_forms). Where hunspell with a
+Russian dictionary is installed, every word must be known to it.
 
 The rules of what the texts say (see library_rules, library_claims,
 library_reports) run over a fixed sample of readers: each text's claims about
@@ -63,6 +63,12 @@ LENGTH_BANDS = {
     "TimeStage/": (600, 1500),
     "PersonNumber/": (900, 2000),
 }
+
+
+# Words below the heading in the plane, intensity, summary, challenge and habit texts.
+WORD_BAND = (150, 250)
+WORD_BAND_FOLDERS = ("PlanV/", "Tintetification/", "Challenge/")
+WORD = re.compile(r"[А-Яа-яЁёA-Za-z]+(?:-[А-Яа-яЁёA-Za-z]+)*")
 
 
 def default_report_program():
@@ -171,6 +177,10 @@ def file_problems(problems, name, band, root):
         problems.add("base", [name], f"{length} characters, outside {low}-{high}")
     for problem in layout_problems(name, text):
         problems.add("base", [name], problem)
+    if name.startswith(WORD_BAND_FOLDERS):
+        words = len(WORD.findall(text.split("\r\n", 1)[-1]))
+        if not WORD_BAND[0] <= words <= WORD_BAND[1]:
+            problems.add("base", [name], f"{words} words, outside {WORD_BAND[0]}-{WORD_BAND[1]}")
     return text
 
 
@@ -283,8 +293,7 @@ def sample_problems(problems, texts, claims, report_program, count):
 def words_per_folder(texts):
     words = defaultdict(list)
     for name, text in texts.items():
-        words[name[:name.rfind("/") + 1] or "(root)"].append(
-            len(re.findall(r"[А-Яа-яЁёA-Za-z]+(?:-[А-Яа-яЁё]+)*", text)))
+        words[name[:name.rfind("/") + 1] or "(root)"].append(len(WORD.findall(text)))
     return [f"  {folder}: {len(counts)} files, {sum(counts)} words, "
             f"{sum(counts) / len(counts):.0f} a file" for folder, counts in sorted(words.items())]
 

@@ -1,9 +1,9 @@
 #include "CommandMode.h"
 
 #include "CommandOptions.h"
-#include "DateArgument.h"
 #include "Output.h"
 
+#include "core/BirthDate.h"
 #include "core/DateText.h"
 
 #include <QDate>
@@ -100,12 +100,10 @@ CommandMode ReadCommandMode(const QStringList& arguments)
     }
     QDate today = QDate::currentDate();
     if (const std::optional<QString> given = line.given(OptionId::Today)) {
-        const std::optional<QDate> date = ParseDateArgument(*given);
-        if (!date) {
-            return BadInputMode{QStringLiteral("--today %1 is not a date of the form DD.MM.YYYY")
-                                    .arg(Quoted(*given))};
-        }
-        today = *date;
+        const BirthDate date = BirthDate::Read(*given);
+        if (!date.valid())
+            return BadInputMode{QStringLiteral("--today ") + date.message(Quoted(*given))};
+        today = date.date();
     } else if (!HasFourDigitYear(today)) {
         // The clock, not the person, is wrong; --today is the way round it.
         return BadInputMode{QStringLiteral("today's date %1 is outside the years 1 to 9999 that "

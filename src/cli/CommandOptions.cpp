@@ -2,6 +2,7 @@
 
 #include "ProfileJson.h"
 
+#include "core/BirthDate.h"
 #include "core/NumberProfile.h"
 
 #include <QCommandLineOption>
@@ -39,7 +40,12 @@ const std::array<OptionRow, 13>& OptionTable()
                                     "upper case as the program's name field does")
                          .arg(kMaxNameLength))},
         {OptionId::Date,
-         ValueOption("date", "DD.MM.YYYY", QStringLiteral("the birth date, a real calendar date"))},
+         ValueOption("date", "DD.MM.YYYY",
+                     QStringLiteral("the birth date as the program's date field takes it: "
+                                    "DD.MM.YYYY, D.M.YYYY or DDMMYYYY, a day of the calendar "
+                                    "from %1 to %2")
+                         .arg(BirthDate::kFirst.year())
+                         .arg(BirthDate::kLast.year()))},
         {OptionId::Today,
          ValueOption("today", "DD.MM.YYYY",
                      QStringLiteral("the date the personal numbers are computed for (default: "

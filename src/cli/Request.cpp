@@ -1,16 +1,12 @@
 #include "Request.h"
 
-#include "DateArgument.h"
-
 #include "core/AnsiCodec.h"
+#include "core/BirthDate.h"
 #include "core/DateText.h"
 #include "core/NameRule.h"
 #include "core/NumberProfile.h"
 
-#include <QDate>
 #include <QStringDecoder>
-
-#include <optional>
 
 namespace zifarion::cli {
 
@@ -65,13 +61,12 @@ Request MakeRequest(const QString& nameArgument, const QString& dateArgument)
     case CheckedName::Fault::None:
         break;
     }
-    const std::optional<QDate> date = ParseDateArgument(dateArgument);
-    if (!date) {
-        request.error =
-            QStringLiteral("%1 is not a date of the form DD.MM.YYYY").arg(Quoted(dateArgument));
+    const BirthDate date = BirthDate::Read(dateArgument);
+    if (!date.valid()) {
+        request.error = date.message(Quoted(dateArgument));
         return request;
     }
-    request.dateText = DateText(*date);
+    request.dateText = DateText(date.date());
     return request;
 }
 

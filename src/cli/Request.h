@@ -5,7 +5,7 @@
 
 namespace zifarion::cli {
 
-// A name and a date as the main window would take them, or the reason why not.
+// A name and a birth date as the main window takes them, or the reason why not.
 struct Request {
     QString name;
     QString dateText;

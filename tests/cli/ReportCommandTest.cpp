@@ -1,7 +1,6 @@
 #include "FixtureLibrary.h"
 #include "QtPrinters.h"
 
-#include "cli/DateArgument.h"
 #include "cli/ReportCommand.h"
 #include "textlib/SavedReport.h"
 
@@ -175,20 +174,23 @@ TEST(ReportCommandBatch, AThousandLinesComeOutByteForByteAsBefore)
         ASSERT_EQ(lines[i], expected[i]) << "line " << i + 1;
 }
 
-TEST(BirthDateArgument, TakesOnlyRealDatesWrittenDDMMYYYY)
+// --date, --today and batch lines take a date as the main window's field does.
+TEST(ReportCommandInput, TakesDatesInTheWindowsFormsAndRange)
 {
-    const std::pair<const char*, QDate> valid[] = {
-        {"10.01.1960", QDate(1960, 1, 10)},
-        {"29.02.2000", QDate(2000, 2, 29)},
-        {"01.01.0001", QDate(1, 1, 1)},
-        {"31.12.9999", QDate(9999, 12, 31)},
-    };
-    for (const auto& [text, date] : valid)
-        EXPECT_EQ(ParseDateArgument(QString::fromUtf8(text)), std::optional<QDate>(date)) << text;
-    for (const char* text : {"", "29.02.1900", "00.01.1960", "10.13.1960", "10.01.0000", "1.1.1960",
-                             "10.01.60", " 10.01.1960", "10.01.1960\r", "10.01.1960\n",
-                             "10-01-1960", "10.01.19600", "\u0663\u0660.01.1960", "+1.01.1960"})
-        EXPECT_EQ(ParseDateArgument(QString::fromUtf8(text)), std::nullopt) << text;
+    for (const char* date : {"5.3.1980", "05031980"}) {
+        const Outcome run =
+            RunWith({"--name", "АННА", "--date", date, "--today", "5.3.2025", "--format", "json"});
+        ASSERT_EQ(run.status, kExitOk) << date << run.err.toStdString();
+        EXPECT_EQ(Object(run.out)["birthDate"].toString(), QStringLiteral("05.03.1980"));
+    }
+    const Outcome early = RunWith({"--name", "АННА", "--date", "01.01.0000", "--format", "json"});
+    EXPECT_EQ(early.status, kExitBadInput);
+    EXPECT_EQ(early.err,
+              "zifarion-report: \"01.01.0000\" is not between 01.01.0001 and 31.12.9999\n");
+    const Outcome today = RunWith(
+        {"--name", "АННА", "--date", "05.03.1980", "--today", "29.02.2100", "--format", "json"});
+    EXPECT_EQ(today.status, kExitBadInput);
+    EXPECT_EQ(today.err, "zifarion-report: --today \"29.02.2100\" is not a day of the calendar\n");
 }
 
 TEST(ReportCommandInput, BadInputExitsWithTwoAndAMessage)
@@ -196,7 +198,7 @@ TEST(ReportCommandInput, BadInputExitsWithTwoAndAMessage)
     const QList<QStringList> cases = {
         {"--name", "АЛЕКСАНДРАЛЕКС", "--date", "10.01.1960", "--format", "json"},
         {"--name", "ИВАН", "--date", "30.02.1960", "--format", "json"},
-        {"--name", "ИВАН", "--date", "1.1.1960", "--format", "json"},
+        {"--name", "ИВАН", "--date", "1.1.60", "--format", "json"},
         {"--name", "ИВАН", "--date", "10.01.1960", "--colour", "json"},
         {"--name", "ИВАН", "--format", "json"},
         {"--batch", "/nonexistent/zifarion", "--format", "json"},

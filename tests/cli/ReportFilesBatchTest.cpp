@@ -97,7 +97,7 @@ TEST_F(ReportFiles, EachLineIsSavedUnderItsNumberAndNameAndAFailedLineIsNamed)
         {"анна;05.03.1980\r\n\r\nЁЖ;10.01.1960", {"000001-АННА.txt", "000003-ЁЖ.txt"}, {}, kExitOk},
         {"ИВАН;31.02.2000\n;10.01.1960\nМАРИЯ;29.09.1999\nno separator\n",
          {"000003-МАРИЯ.txt"},
-         {"zifarion-report: line 1: \"31.02.2000\" is not a date of the form DD.MM.YYYY",
+         {"zifarion-report: line 1: \"31.02.2000\" is not a day of the calendar",
           "zifarion-report: line 2: Введите имя!",
           "zifarion-report: line 4: expected NAME;DD.MM.YYYY"},
          kExitLineFailed},
