@@ -3,6 +3,7 @@
 #include "Pictures.h"
 #include "TypedDate.h"
 
+#include "core/BirthDate.h"
 #include "core/DateText.h"
 
 #include <QAction>
@@ -17,8 +18,8 @@ namespace {
 const QString kNoDateHint =
     QStringLiteral("Такой даты нет. Введите день, месяц и год из четырёх цифр, например "
                    "05.03.1980 (годы от %1 до %2).")
-        .arg(kFirstBirthDate.year())
-        .arg(kLastBirthDate.year());
+        .arg(BirthDate::kFirst.year())
+        .arg(BirthDate::kLast.year());
 
 // Takes pasted text in the field's own form: digits and separators only, each
 // separator as a dot, at most three parts.
@@ -68,7 +69,7 @@ void DatePicker::makeCalendar()
     m_popup = new QWidget(this, Qt::Popup);
     m_calendar = new QCalendarWidget(m_popup);
     m_calendar->setObjectName(QStringLiteral("DateTimePicker1Calendar"));
-    m_calendar->setDateRange(kFirstBirthDate, kLastBirthDate);
+    m_calendar->setDateRange(BirthDate::kFirst, BirthDate::kLast);
     m_calendar->setGridVisible(true);
     auto* layout = new QVBoxLayout(m_popup);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -94,7 +95,7 @@ QCalendarWidget* DatePicker::calendar()
 
 QDate DatePicker::date() const
 {
-    return ParseTypedDate(text()).value_or(QDate());
+    return BirthDate::Read(text()).date();
 }
 
 void DatePicker::setDate(QDate date)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
 #include <QStringView>
 
@@ -20,20 +19,12 @@ struct DateTyping {
     friend bool operator==(const DateTyping&, const DateTyping&) = default;
 };
 
-inline const QDate kFirstBirthDate(1601, 1, 1);
-inline const QDate kLastBirthDate(9999, 12, 31);
-
 // Whether a typed character parts the date.
 bool IsDateSeparator(QChar character);
 
 // The field after one more character is typed at the caret; nothing if the
 // field does not take it there (a letter, a fifth digit of the year).
 std::optional<DateTyping> TypeIntoDate(const DateTyping& field, QChar typed);
-
-// The date the text names, written "5.3.1980", "05.03.1980" or "05031980";
-// nothing for a day or month that does not exist, a year of fewer than four
-// digits or one outside kFirstBirthDate..kLastBirthDate.
-std::optional<QDate> ParseTypedDate(QStringView text);
 
 // Whether the text has all its parts, a year of four digits included, so a
 // person who stops typing here is done.
