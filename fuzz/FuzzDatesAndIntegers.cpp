@@ -1,9 +1,12 @@
-// Date arguments and the strict integer conversion against plain statements
+// The birth date rule and the strict integer conversion against plain statements
 // of their rules.
-#include "cli/DateArgument.h"
+#include "core/BirthDate.h"
 #include "core/Error.h"
 #include "core/StrictInt.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -15,23 +18,27 @@ bool IsDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// dd.MM.yyyy in ASCII digits, a day that the month has, years 1 to 9999.
+bool AllDigits(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+// Day and month of one or two ASCII digits and a year of four, parted by
+// dots, or the eight digits alone; a day that the month has, years 1 to 9999.
 std::optional<QDate> ReferenceDate(const QString& text)
 {
-    if (text.size() != 10 || text[2] != u'.' || text[5] != u'.')
+    const QStringList parts = text.size() == 8 && AllDigits(text)
+                                  ? QStringList{text.left(2), text.mid(2, 2), text.mid(4)}
+                                  : text.split(u'.');
+    if (parts.size() != 3 || parts[0].isEmpty() || parts[0].size() > 2 || parts[1].isEmpty() ||
+        parts[1].size() > 2 || parts[2].size() != 4)
         return std::nullopt;
-    for (const int i : {0, 1, 3, 4, 6, 7, 8, 9})
-        if (!IsDigit(text[i]))
+    for (const QString& part : parts)
+        if (!AllDigits(part))
             return std::nullopt;
-    const auto number = [&text](int from, int count) {
-        int value = 0;
-        for (int i = from; i < from + count; ++i)
-            value = value * 10 + (text[i].unicode() - u'0');
-        return value;
-    };
-    const int day = number(0, 2);
-    const int month = number(3, 2);
-    const int year = number(6, 4);
+    const int day = parts[0].toInt();
+    const int month = parts[1].toInt();
+    const int year = parts[2].toInt();
     const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
     const int lengths[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (year < 1 || month < 1 || month > 12 || day < 1 || day > lengths[month - 1])
@@ -67,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    if (zifarion::cli::ParseDateArgument(text) != ReferenceDate(text))
+    const zifarion::BirthDate date = zifarion::BirthDate::Read(text);
+    if ((date.valid() ? std::optional<QDate>(date.date()) : std::nullopt) != ReferenceDate(text))
         std::abort();
 
     std::optional<int> converted;

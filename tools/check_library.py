@@ -2,14 +2,14 @@
 """Checks the interpretation text library that ships beside Zifarion.
 
 Every file the program can select must exist under its exact name, be
-Windows-1251 text with CR LF breaks, stay inside its length band, and
-say something of its own: no sentence of more than eight words may stand
-in two files. Each text opens with an upper-case heading and a blank line;
-the texts the report joins without a separator of its own end with one
-empty line, the others right after their last paragraph. No text may speak
-of its reader as a man (see reader_forms). Where hunspell with a Russian
-dictionary is installed, the share of words the dictionary does not know is
-printed and limited.
+Windows-1251 text with CR LF breaks, stay inside its length band (the plane,
+intensity, summary, challenge and habit texts also inside their band of
+words), and say something of its own: no sentence of more than eight words
+may stand in two files. Each text opens with an upper-case heading and a
+blank line; the texts the report joins without a separator of its own end
+with one empty line, the others right after their last paragraph. No text
+may speak of its reader as a man (see reader_forms). Where hunspell with a
+Russian dictionary is installed, every word must be known to it.
 
 The rules of what the texts say (see library_rules, library_claims,
 library_reports) run over a fixed sample of readers: each text's claims about
@@ -63,6 +63,12 @@ LENGTH_BANDS = {
     "TimeStage/": (600, 1500),
     "PersonNumber/": (900, 2000),
 }
+
+
+# Words below the heading in the plane, intensity, summary, challenge and habit texts.
+WORD_BAND = (150, 250)
+WORD_BAND_FOLDERS = ("PlanV/", "Tintetification/", "Challenge/")
+WORD = re.compile(r"[А-Яа-яЁёA-Za-z]+(?:-[А-Яа-яЁёA-Za-z]+)*")
 
 
 def default_report_program():
@@ -171,6 +177,10 @@ def file_problems(problems, name, band, root):
         problems.add("base", [name], f"{length} characters, outside {low}-{high}")
     for problem in layout_problems(name, text):
         problems.add("base", [name], problem)
+    if name.startswith(WORD_BAND_FOLDERS):
+        words = len(WORD.findall(text.split("\r\n", 1)[-1]))
+        if not WORD_BAND[0] <= words <= WORD_BAND[1]:
+            problems.add("base", [name], f"{words} words, outside {WORD_BAND[0]}-{WORD_BAND[1]}")
     return text
 
 
@@ -238,7 +248,8 @@ def sample_problems(problems, texts, claims, report_program, count):
         a, b = claim_pairs[pair][0]
         problems.add("claims", pair, f"claim «{a}» against «{b}», selected together in "
                      f"{found.reports[pair]} reports, e.g. {reader.name} {reader.date_text}")
-    figures.append(f"reports with a conflict of claims: {_percent(found.reports_with_any, len(sample))}")
+    figures.append("reports with a conflict of claims: "
+                   + _percent(found.reports_with_any, len(sample)))
     by_rule = defaultdict(dict)
     for pair, tag_pairs in claim_pairs.items():
         for tags in tag_pairs:
@@ -283,8 +294,7 @@ def sample_problems(problems, texts, claims, report_program, count):
 def words_per_folder(texts):
     words = defaultdict(list)
     for name, text in texts.items():
-        words[name[:name.rfind("/") + 1] or "(root)"].append(
-            len(re.findall(r"[А-Яа-яЁёA-Za-z]+(?:-[А-Яа-яЁё]+)*", text)))
+        words[name[:name.rfind("/") + 1] or "(root)"].append(len(WORD.findall(text)))
     return [f"  {folder}: {len(counts)} files, {sum(counts)} words, "
             f"{sum(counts) / len(counts):.0f} a file" for folder, counts in sorted(words.items())]
 
@@ -307,7 +317,8 @@ def print_problems(problems, prefixes, advisory):
     groups = defaultdict(int)
     for p in concerning:
         groups[p[0]] += 1
-    print(f"{len(concerning)} problems ({', '.join(f'{g} {n}' for g, n in sorted(groups.items()))}); "
+    by_group = ", ".join(f"{g} {n}" for g, n in sorted(groups.items()))
+    print(f"{len(concerning)} problems ({by_group}); "
           f"{failing} fail the check")
     return failing
 

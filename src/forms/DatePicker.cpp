@@ -3,6 +3,7 @@
 #include "KeyTyping.h"
 #include "Pictures.h"
 
+#include "core/BirthDate.h"
 #include "core/DateText.h"
 
 #include <QAction>
@@ -17,8 +18,8 @@ namespace {
 const QString kNoDateHint =
     QStringLiteral("Такой даты нет. Введите день, месяц и год из четырёх цифр, например "
                    "05.03.1980 (годы от %1 до %2).")
-        .arg(kFirstBirthDate.year())
-        .arg(kLastBirthDate.year());
+        .arg(BirthDate::kFirst.year())
+        .arg(BirthDate::kLast.year());
 
 const QString kRefusedHint =
     QStringLiteral("Не всё набранное поместилось в дату. Сотрите её или выделите и наберите "
@@ -78,7 +79,7 @@ void DatePicker::makeCalendar()
     m_popup = new QWidget(this, Qt::Popup);
     m_calendar = new QCalendarWidget(m_popup);
     m_calendar->setObjectName(QStringLiteral("DateTimePicker1Calendar"));
-    m_calendar->setDateRange(kFirstBirthDate, kLastBirthDate);
+    m_calendar->setDateRange(BirthDate::kFirst, BirthDate::kLast);
     m_calendar->setGridVisible(true);
     auto* layout = new QVBoxLayout(m_popup);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -106,7 +107,7 @@ QDate DatePicker::date() const
 {
     if (m_refused)
         return QDate();
-    return ParseTypedDate(text()).value_or(QDate());
+    return BirthDate::Read(text()).date();
 }
 
 void DatePicker::setDate(QDate date)

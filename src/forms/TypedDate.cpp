@@ -1,5 +1,7 @@
 #include "TypedDate.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <array>
 
@@ -116,31 +118,6 @@ std::optional<DateTyping> TypeIntoDate(const DateTyping& field, QChar typed)
     if (IsDateSeparator(typed))
         return TypeSeparator(field);
     return std::nullopt;
-}
-
-std::optional<QDate> ParseTypedDate(QStringView text)
-{
-    QList<QStringView> parts = text.split(kDot);
-    std::array<QStringView, kPartCount> digits;
-    if (parts.size() == 1 && text.size() == 8)
-        digits = {text.sliced(0, 2), text.sliced(2, 2), text.sliced(4, 4)};
-    else if (parts.size() == kPartCount)
-        digits = {parts[0], parts[1], parts[2]};
-    else
-        return std::nullopt;
-    std::array<int, kPartCount> numbers{};
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const bool digitsOnly = std::all_of(digits[i].begin(), digits[i].end(), IsAsciiDigit);
-        const bool fits = i == 2 ? digits[i].size() == kPartDigits[i]
-                                 : digits[i].size() >= 1 && digits[i].size() <= kPartDigits[i];
-        if (!digitsOnly || !fits)
-            return std::nullopt;
-        numbers[i] = digits[i].toInt();
-    }
-    const QDate date(numbers[2], numbers[1], numbers[0]);
-    if (!date.isValid() || date < kFirstBirthDate || date > kLastBirthDate)
-        return std::nullopt;
-    return date;
 }
 
 bool DateLooksComplete(QStringView text)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
 #include <QStringView>
 
@@ -25,9 +24,6 @@ struct DateTyping {
     friend bool operator==(const DateTyping&, const DateTyping&) = default;
 };
 
-inline const QDate kFirstBirthDate(1601, 1, 1);
-inline const QDate kLastBirthDate(9999, 12, 31);
-
 // Whether a typed character parts the date.
 bool IsDateSeparator(QChar character);
 
@@ -35,11 +31,6 @@ bool IsDateSeparator(QChar character);
 // field cannot place it without making another date of what is typed (a
 // letter, a fifth digit of the year, a day typed over from its middle).
 std::optional<DateTyping> TypeIntoDate(const DateTyping& field, QChar typed);
-
-// The date the text names, written "5.3.1980", "05.03.1980" or "05031980";
-// nothing for a day or month that does not exist, a year of fewer than four
-// digits or one outside kFirstBirthDate..kLastBirthDate.
-std::optional<QDate> ParseTypedDate(QStringView text);
 
 // Whether the text has all its parts, a year of four digits included, so a
 // person who stops typing here is done.

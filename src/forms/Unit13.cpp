@@ -138,6 +138,11 @@ const QString kPdfType = QStringLiteral("Документ PDF (*.pdf)");
 // The dialog opens where the last save went, while that folder is there.
 void TForm13::BitBtn1Click(QObject*)
 {
+    if (!HoldsAReport(m_memoText.text())) {
+        m_platform.showWarning(this, QStringLiteral("Нет отчёта для сохранения: сначала выполните "
+                                                    "расчёт."));
+        return;
+    }
     if (!QFileInfo(m_saveFolder).isDir())
         m_saveFolder = DocumentsFolder();
     const std::optional<SaveChoice> chosen =

@@ -2,6 +2,7 @@
 
 #include "CyrillicFont.h"
 
+#include "core/Error.h"
 #include "textlib/ReportLines.h"
 
 #include <QBuffer>
@@ -114,6 +115,9 @@ int PaintReport(QPagedPaintDevice& device, int resolution, const ReportTitle& ti
                 const QString& reportText, const QFont& font, const QColor& color)
 {
     const QFont textFont = OnPaper(WithCyrillic(font));
+    // Without one, every letter of the report would be an empty box.
+    if (!HasCyrillic(textFont))
+        throw Error(QStringLiteral("no font with Cyrillic letters is installed"));
     QFont headingFont = textFont;
     headingFont.setBold(true);
     // Larger but not bold, so that bold stays the mark of the headings.

@@ -27,7 +27,8 @@ QPageLayout ReportPageLayout();
 // report's lines, split as a saved report splits them and wrapped to the
 // page, in `font` when it has Cyrillic letters and else in a Cyrillic serif,
 // and in `color`. Upper-case lines are the library's headings and are set
-// bold; every page carries its number. Returns the number of pages.
+// bold; every page carries its number. Returns the number of pages. Where no
+// installed font has Cyrillic letters it throws Error and paints nothing.
 int PaintReport(QPagedPaintDevice& device, int resolution, const ReportTitle& title,
                 const QString& reportText, const QFont& font, const QColor& color);
 

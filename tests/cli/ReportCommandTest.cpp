@@ -1,7 +1,6 @@
 #include "FixtureLibrary.h"
 #include "QtPrinters.h"
 
-#include "cli/DateArgument.h"
 #include "cli/ReportCommand.h"
 #include "textlib/SavedReport.h"
 
@@ -15,6 +14,8 @@
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 #include <cstdio>
 
@@ -86,14 +87,43 @@ TEST(ReportCommandJson, PrintsTheWholeProfile)
     EXPECT_EQ(json["planeTotal"].toInt(), 4);
 }
 
-TEST(ReportCommandJson, EmptyNameHasNullNumbers)
+// A name the main window would not calculate is bad input in every mode: the
+// single --name exits with 2, a batch line is named and the rest goes on.
+TEST(ReportCommandNames, OneRuleForEveryMode)
 {
-    const Outcome run = RunWith({"--name", "", "--date", "10.01.1960", "--format", "json"});
-    ASSERT_EQ(run.status, kExitOk);
-    const QJsonObject json = Object(run.out);
-    EXPECT_TRUE(json["destiny"].isNull());
-    EXPECT_TRUE(json["digitCount"].isNull());
-    EXPECT_TRUE(json["planeTotal"].isNull());
+    const struct {
+        const char* name;
+        QString message;
+    } cases[] = {
+        {"", QStringLiteral("Введите имя!")},
+        {"John", QStringLiteral("Введите имя русскими буквами!")},
+        {"12-3", QStringLiteral("Введите имя русскими буквами!")},
+        {"АБВГДЕЖЗИКЛМН",
+         QStringLiteral("the name \"АБВГДЕЖЗИКЛМН\" is longer than 12 characters")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* mode : {"", "json", "explain"}) {
+            QStringList arguments = {"--name", c.name, "--date", "10.01.1960"};
+            if (mode == std::string_view("json"))
+                arguments << "--format"
+                          << "json";
+            if (mode == std::string_view("explain"))
+                arguments << "--explain";
+            const Outcome run = RunWith(arguments);
+            EXPECT_EQ(run.status, kExitBadInput) << mode;
+            EXPECT_EQ(QString::fromUtf8(run.err), "zifarion-report: " + c.message + "\n") << mode;
+            EXPECT_TRUE(run.out.isEmpty()) << mode;
+        }
+        const Outcome batch = RunWith({"--batch", "-", "--format", "json"},
+                                      "ИВАН;01.02.1990\n" + QByteArray(c.name) + ";10.01.1960\n");
+        EXPECT_EQ(batch.status, kExitLineFailed);
+        const QList<QByteArray> lines = batch.out.trimmed().split('\n');
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(Object(lines[0])["name"].toString(), QStringLiteral("ИВАН"));
+        EXPECT_EQ(Object(lines[1])["line"].toInt(), 2);
+        EXPECT_EQ(Object(lines[1])["error"].toString(), c.message);
+    }
 }
 
 TEST(ReportCommandBatch, OneObjectPerLineAndErrorsInPlace)
@@ -102,7 +132,7 @@ TEST(ReportCommandBatch, OneObjectPerLineAndErrorsInPlace)
                              "ИВАН;31.02.2000\n"
                              "\n"
                              "no separator\n"
-                             "\"QUOTE\\;01.01.2000\n";
+                             "\"ЦИТАТА\\;01.01.2000\n";
     const Outcome run = RunWith({"--batch", "-", "--format", "json"}, input);
     EXPECT_EQ(run.status, kExitLineFailed);
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
@@ -112,7 +142,7 @@ TEST(ReportCommandBatch, OneObjectPerLineAndErrorsInPlace)
     EXPECT_EQ(Object(lines[1])["line"].toInt(), 2);
     EXPECT_TRUE(Object(lines[1])["error"].toString().contains("31.02.2000"));
     EXPECT_EQ(Object(lines[2])["line"].toInt(), 4);
-    EXPECT_EQ(Object(lines[3])["name"].toString(), QStringLiteral("\"QUOTE\\"));
+    EXPECT_EQ(Object(lines[3])["name"].toString(), QStringLiteral("\"ЦИТАТА\\"));
 }
 
 TEST(ReportCommandBatch, ReadsAFileAndSucceedsWhenEveryLineDoes)
@@ -127,7 +157,8 @@ TEST(ReportCommandBatch, ReadsAFileAndSucceedsWhenEveryLineDoes)
 }
 
 // A thousand generated people (tools/make_batch_golden.py) and the JSON
-// Lines made for them when the file was written, kept byte for byte.
+// Lines made for them when the file was written, kept byte for byte; their
+// empty names and names without a Russian letter are line errors.
 TEST(ReportCommandBatch, AThousandLinesComeOutByteForByteAsBefore)
 {
     const QString data = QStringLiteral(ZIFARION_SOURCE_DIR "/tests/cli/data/");
@@ -135,7 +166,7 @@ TEST(ReportCommandBatch, AThousandLinesComeOutByteForByteAsBefore)
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     const Outcome run =
         RunWith({"--batch", data + "people.txt", "--format", "json", "--today", "14.12.2025"});
-    EXPECT_EQ(run.status, kExitOk) << run.err.toStdString();
+    EXPECT_EQ(run.status, kExitLineFailed) << run.err.toStdString();
     const QList<QByteArray> expected = golden.readAll().split('\n');
     const QList<QByteArray> lines = run.out.split('\n');
     ASSERT_EQ(lines.size(), expected.size());
@@ -143,20 +174,23 @@ TEST(ReportCommandBatch, AThousandLinesComeOutByteForByteAsBefore)
         ASSERT_EQ(lines[i], expected[i]) << "line " << i + 1;
 }
 
-TEST(BirthDateArgument, TakesOnlyRealDatesWrittenDDMMYYYY)
+// --date, --today and batch lines take a date as the main window's field does.
+TEST(ReportCommandInput, TakesDatesInTheWindowsFormsAndRange)
 {
-    const std::pair<const char*, QDate> valid[] = {
-        {"10.01.1960", QDate(1960, 1, 10)},
-        {"29.02.2000", QDate(2000, 2, 29)},
-        {"01.01.0001", QDate(1, 1, 1)},
-        {"31.12.9999", QDate(9999, 12, 31)},
-    };
-    for (const auto& [text, date] : valid)
-        EXPECT_EQ(ParseDateArgument(QString::fromUtf8(text)), std::optional<QDate>(date)) << text;
-    for (const char* text : {"", "29.02.1900", "00.01.1960", "10.13.1960", "10.01.0000", "1.1.1960",
-                             "10.01.60", " 10.01.1960", "10.01.1960\r", "10.01.1960\n",
-                             "10-01-1960", "10.01.19600", "\u0663\u0660.01.1960", "+1.01.1960"})
-        EXPECT_EQ(ParseDateArgument(QString::fromUtf8(text)), std::nullopt) << text;
+    for (const char* date : {"5.3.1980", "05031980"}) {
+        const Outcome run =
+            RunWith({"--name", "АННА", "--date", date, "--today", "5.3.2025", "--format", "json"});
+        ASSERT_EQ(run.status, kExitOk) << date << run.err.toStdString();
+        EXPECT_EQ(Object(run.out)["birthDate"].toString(), QStringLiteral("05.03.1980"));
+    }
+    const Outcome early = RunWith({"--name", "АННА", "--date", "01.01.0000", "--format", "json"});
+    EXPECT_EQ(early.status, kExitBadInput);
+    EXPECT_EQ(early.err,
+              "zifarion-report: \"01.01.0000\" is not between 01.01.0001 and 31.12.9999\n");
+    const Outcome today = RunWith(
+        {"--name", "АННА", "--date", "05.03.1980", "--today", "29.02.2100", "--format", "json"});
+    EXPECT_EQ(today.status, kExitBadInput);
+    EXPECT_EQ(today.err, "zifarion-report: --today \"29.02.2100\" is not a day of the calendar\n");
 }
 
 TEST(ReportCommandInput, BadInputExitsWithTwoAndAMessage)
@@ -164,7 +198,7 @@ TEST(ReportCommandInput, BadInputExitsWithTwoAndAMessage)
     const QList<QStringList> cases = {
         {"--name", "АЛЕКСАНДРАЛЕКС", "--date", "10.01.1960", "--format", "json"},
         {"--name", "ИВАН", "--date", "30.02.1960", "--format", "json"},
-        {"--name", "ИВАН", "--date", "1.1.1960", "--format", "json"},
+        {"--name", "ИВАН", "--date", "1.1.60", "--format", "json"},
         {"--name", "ИВАН", "--date", "10.01.1960", "--colour", "json"},
         {"--name", "ИВАН", "--format", "json"},
         {"--batch", "/nonexistent/zifarion", "--format", "json"},
@@ -214,11 +248,11 @@ TEST(ReportCommandJson, NameTakesTheFieldsUpperCaseAndLength)
     EXPECT_TRUE(json["files"].toArray().contains(QStringLiteral("Challenge/Habit/Habit(5).txt")));
 
     const Outcome batch = RunWith({"--batch", "-", "--format", "json"},
-                                  "straßen;01.01.2000\nßßßßßßßßßßßßß;01.01.2000\n");
+                                  "straßenя;01.01.2000\nßßßßßßßßßßßßß;01.01.2000\n");
     EXPECT_EQ(batch.status, kExitLineFailed);
     const QList<QByteArray> lines = batch.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(Object(lines[0])["name"].toString(), QStringLiteral("STRAßEN"));
+    EXPECT_EQ(Object(lines[0])["name"].toString(), QStringLiteral("STRAßENЯ"));
     EXPECT_TRUE(Object(lines[1])["error"].toString().contains("longer than 12"));
 }
 
@@ -334,10 +368,6 @@ TEST(ReportCommandExplain, PrintsTheWorkingTheWindowShows)
     QFile golden(QStringLiteral(ZIFARION_SOURCE_DIR "/tests/core/data/working-aleksandr.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(run.out, golden.readAll());
-
-    const Outcome nameless = RunWith({"--name", "", "--date", "10.01.1960", "--explain"});
-    EXPECT_EQ(nameless.status, kExitLineFailed);
-    EXPECT_TRUE(nameless.out.isEmpty());
 }
 
 // With --explain each JSON object carries its steps; their last values are
@@ -347,7 +377,7 @@ TEST(ReportCommandExplain, JsonGainsTheWorkingAsData)
     const QByteArray input = "ВЛАДИСЛАВА;29.02.1996\n;01.01.2000\n";
     const Outcome plain = RunWith({"--batch", "-", "--format", "json"}, input);
     const Outcome run = RunWith({"--batch", "-", "--format", "json", "--explain"}, input);
-    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    ASSERT_EQ(run.status, kExitLineFailed) << run.err.toStdString();
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 2);
     EXPECT_FALSE(plain.out.contains("working"));
@@ -373,5 +403,5 @@ TEST(ReportCommandExplain, JsonGainsTheWorkingAsData)
               QStringLiteral("subtraction"));
     EXPECT_EQ(last(working["personal"].toObject()["day"]),
               json["personal"].toObject()["day"].toInt());
-    EXPECT_TRUE(Object(lines[1])["working"].isNull());
+    EXPECT_EQ(Object(lines[1])["error"].toString(), QStringLiteral("Введите имя!"));
 }

@@ -127,7 +127,8 @@ TEST_F(MainWindowInput, DateIsTakenAsTypedWhereverTheClickWent)
         {"00.03.1980", {}},
         {"05.03.198", {}},
         {"05.03", {}},
-        {"31.12.1600", {}},
+        {"31.12.1600", {1600, 12, 31}},
+        {"01.01.0000", {}},
         {"<", {}},
     };
     const int clickPlaces[] = {2, 45, 85};
