@@ -5,11 +5,11 @@
 #include "forms/EmbeddedResources.h"
 #include "forms/FormSet.h"
 #include "forms/Forms.h"
-#include "forms/RussianLanguage.h"
 #include "forms/Unit1.h"
 #include "forms/Unit13.h"
 #include "forms/WindowLook.h"
 #include "platform/DesktopPlatform.h"
+#include "platform/RussianLanguage.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -58,7 +58,7 @@ int RunApplication(int argc, char* argv[])
     LoadEmbeddedResources();
     RegisterFontSubstitutes();
 
-    DesktopPlatform platform;
+    DesktopPlatform platform(EmbeddedMusic());
     Forms forms;
     const std::unique_ptr<FormSet> windows = StartUp(forms, platform);
     return QApplication::exec();

@@ -70,7 +70,7 @@ int Run(const ReportMode& mode, const Streams& streams)
     const QString report = RequestReport(mode.request, mode.today, reader);
     if (mode.pdf) {
         WriteTo(mode.pdf,
-                ReportPdf({mode.request.name, mode.request.dateText}, report, DefaultReportFont()),
+                ReportPdf({mode.request.name, mode.request.dateText}, report, ReportFont()),
                 streams);
     }
     if (mode.out)
@@ -86,7 +86,7 @@ int Run(const ExplainMode& mode, const Streams& streams)
     const std::optional<Calculation> calculation =
         Calculate({mode.request.name, mode.request.dateText, mode.today}, WithSteps::Yes);
     if (!calculation)
-        throw Error(QStringLiteral("Введите имя!"));
+        throw Error(kEnterNameMessage);
     WriteTo(mode.out, WorkingText(*calculation).toUtf8(), streams);
     return kExitOk;
 }

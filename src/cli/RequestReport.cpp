@@ -10,7 +10,7 @@ QString RequestReport(const Request& request, const QString& todayText, LibraryR
     const std::optional<Calculation> calculation =
         Calculate({request.name, request.dateText, todayText});
     if (!calculation)
-        throw Error(QStringLiteral("Введите имя!"));
+        throw Error(kEnterNameMessage);
     return ComposeReport(*calculation, reader);
 }
 

@@ -287,7 +287,7 @@ void TForm1::CheckNameEntered()
     if (!Edit1->text().isEmpty())
         return;
     m_platform.beep();
-    m_platform.showWarning(this, QStringLiteral("Введите имя!"));
+    m_platform.showWarning(this, kEnterNameMessage);
 }
 
 bool TForm1::CheckDateEntered()
@@ -324,7 +324,7 @@ void TForm1::Button1Click(QObject*)
 void TForm1::showWorking()
 {
     if (!m_workingWindow)
-        m_workingWindow = new WorkingWindow(this);
+        m_workingWindow = new WorkingWindow(m_platform, this);
     m_workingWindow->showCalculation(m_lastCalculation);
     m_workingWindow->show();
     m_workingWindow->raise();

@@ -32,7 +32,7 @@ TForm13::TForm13(Forms& forms, Platform& platform)
     setFixedClientSize(688, 612);
 
     Memo1->setGeometry(16, 56, 657, 505);
-    Memo1->setFont(PixelFont(kTimesNewRoman, 16));
+    Memo1->setFont(ReportFont());
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setAccessibleName(windowTitle());
     bindMemo1Change();
@@ -153,7 +153,7 @@ void TForm13::BitBtn2Click(QObject*)
 
 void TForm13::PrintStrings(const QStringList& strings)
 {
-    if (!m_platform.printLines(strings, PixelFont(kTimesNewRoman, 16)))
+    if (!m_platform.printLines(strings, ReportFont()))
         m_platform.showError(this, QStringLiteral("Error Printing text."));
 }
 

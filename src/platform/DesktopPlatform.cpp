@@ -3,7 +3,9 @@
 #include "FontColorDialog.h"
 #include "LinePrinter.h"
 
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -82,6 +84,11 @@ bool DesktopPlatform::printLines(const QStringList& lines, const QFont& font)
 QDate DesktopPlatform::today()
 {
     return QDate::currentDate();
+}
+
+void DesktopPlatform::copyText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
 }
 
 } // namespace zifarion

@@ -25,6 +25,7 @@ public:
     void playMusic() override;
     void stopMusic() override;
     void openUrl(const QString& url) override;
+    void copyText(const QString& text) override;
     QDate today() override;
 
     QStringList calls;                                 // e.g. "warning: Введите имя!"
@@ -36,6 +37,7 @@ public:
     QList<QStringList> printJobs;                      // the lines of each print
     bool printerFails = false;
     QDate todayDate = QDate(2025, 12, 14);
+    QString clipboard; // what copyText() put there last
 };
 
 } // namespace zifarion

@@ -25,7 +25,7 @@ protected:
         }
     }
 
-    QString write(const QString& report, const QFont& font = DefaultReportFont())
+    QString write(const QString& report, const QFont& font = ReportFont())
     {
         const QString path = m_dir.filePath(QStringLiteral("report%1.pdf").arg(++m_count));
         QFile file(path);

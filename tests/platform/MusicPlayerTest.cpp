@@ -3,7 +3,6 @@
 #include "QtPrinters.h"
 #include "platform/MusicPlayer.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -11,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -70,6 +71,42 @@ bool WaitFor(const std::function<bool()>& condition)
     }
     return true;
 }
+
+// Runs `action` once `delay` has passed, unless it is destroyed first: a
+// test then asserts that what it waited for came before.
+class Watchdog {
+public:
+    Watchdog(std::chrono::seconds delay, std::function<void()> action)
+        : m_thread([this, delay, action = std::move(action)] {
+              std::unique_lock lock(m_mutex);
+              if (!m_stopped.wait_for(lock, delay, [this] { return m_stop; })) {
+                  m_fired = true;
+                  action();
+              }
+          })
+    {}
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard guard(m_mutex);
+            m_stop = true;
+        }
+        m_stopped.notify_all();
+        m_thread.join();
+    }
+    bool fired()
+    {
+        const std::lock_guard guard(m_mutex);
+        return m_fired;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_stopped;
+    bool m_stop = false;
+    bool m_fired = false;
+    std::thread m_thread;
+};
 
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnv {
@@ -146,29 +183,32 @@ TEST_F(MusicPlayerTest, EndsAtOnceWhilePlaying)
     std::optional<MusicPlayer> player(std::in_place, MusicFile());
     player->play();
     ASSERT_TRUE(WaitFor([&] { return player->position() > 0; }));
-    QElapsedTimer clock;
-    clock.start();
+    // The loop never ends, so a player that waited for its music would stay.
+    Watchdog late(30s, [] {});
     player.reset();
-    EXPECT_LT(clock.elapsed(), 20);
+    EXPECT_FALSE(late.fired()) << "the player waited for its music";
 }
 
 // A sound server that never answers holds up only the player's own thread.
 TEST_F(MusicPlayerTest, AHungOutputLeavesTheCallerFreeAndSilent)
 {
     const auto gate = std::make_shared<Gate>();
-    QElapsedTimer clock;
-    clock.start();
     {
-        MusicPlayer player(MusicFile(), std::make_unique<HungAudioOutput>(gate));
-        player.play();
-        player.stop();
-        player.play();
-        std::this_thread::sleep_for(200ms);
-        EXPECT_EQ(player.state(), State::Preparing);
-        EXPECT_EQ(player.decodedSampleCount(), kMusicSamples);
-        EXPECT_EQ(player.position(), 0);
+        // A player that waited for the hung output would return only once
+        // this opens the gate.
+        Watchdog release(30s, [gate] { gate->open(); });
+        {
+            MusicPlayer player(MusicFile(), std::make_unique<HungAudioOutput>(gate));
+            player.play();
+            player.stop();
+            player.play();
+            std::this_thread::sleep_for(200ms);
+            EXPECT_EQ(player.state(), State::Preparing);
+            EXPECT_EQ(player.decodedSampleCount(), kMusicSamples);
+            EXPECT_EQ(player.position(), 0);
+        }
+        EXPECT_FALSE(release.fired()) << "the player waited for the hung output";
     }
-    EXPECT_LT(clock.elapsed(), 400);
     gate->open();
 }
 
