@@ -54,6 +54,11 @@ fuzz: build
 # code of ours, so they run in `make test` only. SDL keeps memory for threads
 # it did not start that nothing frees; tests/sanitizer/lsan.supp names it.
 SANITIZE_SKIP = ^(package_.*|formatting|windows_syntax)$$
+# Then the tests that start threads of their own (the music's thread, the
+# saving threads of --out-dir) once more, built with ThreadSanitizer.
+TSAN_DIR ?= build-tsan
+TSAN_TESTS = platform_music_player cli_report_files_batch
+TSAN_PATTERN = ^(platform_music_player|cli_report_files_batch)$$
 sanitize: setup
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZIFARION_SANITIZE=ON \
 		-DZIFARION_BUILD_BENCH=OFF -DZIFARION_FUZZ_TESTS=OFF $(CMAKE_FLAGS)
@@ -63,6 +68,12 @@ sanitize: setup
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) -E '$(SANITIZE_SKIP)'
+	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZIFARION_SANITIZE_THREAD=ON \
+		-DZIFARION_BUILD_BENCH=OFF -DZIFARION_FUZZ_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target $(TSAN_TESTS)
+	cd $(TSAN_DIR) && \
+		TSAN_OPTIONS=halt_on_error=1:suppressions=$(CURDIR)/tests/sanitizer/tsan.supp \
+		ctest --output-on-failure -R '$(TSAN_PATTERN)'
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR)

@@ -1,15 +1,21 @@
-// Batch input: arbitrary bytes split into lines, each line parsed. The lines
-// must be those of a plain statement of the rules, every accepted line a
-// name and a real date, and every answer valid JSON of a bounded size.
+// Batch input: arbitrary bytes split into lines, each line parsed as UTF-8
+// and as Windows-1251. The lines must be those of a plain statement of the
+// rules, every accepted line valid text with a name the name rule takes and
+// a real date, and every answer valid JSON of a bounded size without a
+// control character of the input.
 #include "cli/BatchInput.h"
 #include "cli/ProfileJson.h"
 #include "cli/Request.h"
+#include "core/AnsiCodec.h"
 #include "core/BirthDate.h"
 #include "core/DateText.h"
+#include "core/NameRule.h"
 #include "core/NumberProfile.h"
 
 #include <QJsonDocument>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -48,7 +54,7 @@ void CheckJson(const QByteArray& json)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using zifarion::cli::BatchInput;
-    const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArrayView whole(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     std::FILE* stream = std::tmpfile();
     std::fwrite(data, 1, size, stream);
     std::rewind(stream);
@@ -63,26 +69,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lines.push_back(line.bytes);
         cuts.push_back(line.cut);
 
-        const zifarion::cli::Request request = zifarion::cli::ParseBatchLine(line.bytes, line.cut);
-        if (request.error.isEmpty()) {
-            const QString text = QString::fromUtf8(line.bytes);
-            const qsizetype separator = text.indexOf(u';');
-            const zifarion::BirthDate date = zifarion::BirthDate::Read(text.mid(separator + 1));
-            if (line.cut || request.name.size() > zifarion::kMaxNameLength || !date.valid() ||
-                request.dateText != zifarion::DateText(date.date()))
-                std::abort();
-        } else {
-            // A bounded message however long the line.
-            if (request.error.size() > 200)
-                std::abort();
-            QByteArray json;
-            zifarion::cli::AppendLineErrorJson(json, line.number, request.error);
-            CheckJson(json);
+        using zifarion::cli::InputEncoding;
+        for (const InputEncoding encoding : {InputEncoding::Utf8, InputEncoding::Windows1251}) {
+            const zifarion::cli::Request request =
+                zifarion::cli::ParseBatchLine(line.bytes, line.cut, encoding);
+            const bool utf8 = encoding == InputEncoding::Utf8;
+            // A UTF-8 line may begin with a byte-order mark, as Notepad writes one.
+            const QByteArrayView bytes = utf8 && line.bytes.startsWith("\xef\xbb\xbf")
+                                             ? QByteArrayView(line.bytes).sliced(3)
+                                             : QByteArrayView(line.bytes);
+            QStringDecoder fromUtf8(QStringConverter::Utf8,
+                                    QStringConverter::Flag::ConvertInitialBom);
+            const QString text = utf8 ? QString(fromUtf8.decode(bytes)) : zifarion::FromAnsi(bytes);
+            if (request.error.isEmpty()) {
+                // Only valid UTF-8 is taken as UTF-8: it goes back to the same bytes.
+                if (utf8 && text.toUtf8() != bytes)
+                    std::abort();
+                const qsizetype separator = text.indexOf(u';');
+                const zifarion::CheckedName name = zifarion::CheckName(text.left(separator));
+                const zifarion::BirthDate date = zifarion::BirthDate::Read(text.mid(separator + 1));
+                if (line.cut || !name.ok() || request.name != name.name ||
+                    zifarion::CharacterCount(request.name) > zifarion::kMaxNameLength ||
+                    !date.valid() || request.dateText != zifarion::DateText(date.date()))
+                    std::abort();
+            } else {
+                // A bounded message however long the line, and no control
+                // character of the input in it to act on a terminal.
+                if (request.error.size() > 400 ||
+                    std::any_of(request.error.begin(), request.error.end(),
+                                [](QChar c) { return c.category() == QChar::Other_Control; }))
+                    std::abort();
+                QByteArray json;
+                zifarion::cli::AppendLineErrorJson(json, line.number, request.error);
+                CheckJson(json);
+            }
         }
     }
     std::fclose(stream);
 
-    std::vector<QByteArray> expected = ReferenceLines(bytes);
+    std::vector<QByteArray> expected = ReferenceLines(whole);
     std::vector<bool> expectedCuts;
     for (QByteArray& each : expected) {
         expectedCuts.push_back(each.size() > BatchInput::kLongestLine);

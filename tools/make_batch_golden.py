@@ -5,7 +5,8 @@ people.txt holds 1,000 generated lines NAME;DD.MM.YYYY, the same on every run:
 upper- and lower-case Cyrillic names with Ё, hyphens, blanks, Latin letters and
 digits, empty names, and real dates from 1000 to 2999 with leap days among
 them. people.jsonl is what the given zifarion-report prints for them with
---today 14.12.2025; the test expects that output byte for byte.
+--today 14.12.2025 (an empty name, or one without a Russian letter, is a line
+error, so it exits with 1); the test expects that output byte for byte.
 
 Usage: tools/make_batch_golden.py build/bin/zifarion-report
 """
@@ -47,10 +48,12 @@ def main():
     people = "".join(f"{name(rng)};{date(rng)}\n" for _ in range(LINES))
     DATA.mkdir(parents=True, exist_ok=True)
     (DATA / "people.txt").write_text(people, encoding="utf-8", newline="")
-    output = subprocess.run(
+    run = subprocess.run(
         [report, "--batch", str(DATA / "people.txt"), "--format", "json", "--today", TODAY],
-        check=True, capture_output=True).stdout
-    (DATA / "people.jsonl").write_bytes(output)
+        check=False, capture_output=True)
+    if run.returncode not in (0, 1):
+        sys.exit(f"{report} failed with {run.returncode}: {run.stderr.decode()}")
+    (DATA / "people.jsonl").write_bytes(run.stdout)
 
 
 if __name__ == "__main__":

@@ -4,23 +4,23 @@
 #include "ExitStatus.h"
 
 #include "core/Error.h"
+#include "textlib/ErrorText.h"
 
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 
 namespace zifarion::cli {
 
 int RunBatch(const QString& source, const std::function<std::unique_ptr<BatchLines>()>& start,
-             const Streams& streams)
+             const Streams& streams, InputEncoding encoding)
 {
     const bool fromStandardInput = source == u"-";
     std::FILE* const opened =
         fromStandardInput ? nullptr : std::fopen(QFile::encodeName(source).constData(), "rb");
     if (!fromStandardInput && !opened) {
-        WriteMessage(streams, QStringLiteral("cannot read \"%1\": %2")
-                                  .arg(source, QString::fromLocal8Bit(std::strerror(errno))));
+        WriteMessage(streams,
+                     QStringLiteral("cannot read \"%1\": %2").arg(source, SystemErrorText(errno)));
         return kExitBadInput;
     }
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(
@@ -42,7 +42,7 @@ int RunBatch(const QString& source, const std::function<std::unique_ptr<BatchLin
             return kExitLineFailed;
         }
         if (!line.bytes.isEmpty())
-            lines->take(line.number, ParseBatchLine(line.bytes, line.cut));
+            lines->take(line.number, ParseBatchLine(line.bytes, line.cut, encoding));
     }
     return lines->finish() ? kExitOk : kExitLineFailed;
 }

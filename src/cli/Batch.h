@@ -22,8 +22,8 @@ public:
 // Reads the batch FILE (- for standard input) line by line into the lines
 // that `start` makes once the input is open. Returns the exit status: 0 when
 // every line succeeded, 1 when one failed or the input could not be read to
-// its end, 2 when it could not be opened.
+// its end, 2 when it could not be opened. The lines are read in `encoding`.
 int RunBatch(const QString& source, const std::function<std::unique_ptr<BatchLines>()>& start,
-             const Streams& streams);
+             const Streams& streams, InputEncoding encoding = InputEncoding::Utf8);
 
 } // namespace zifarion::cli

@@ -1,10 +1,10 @@
 #include "BatchInput.h"
 
 #include "core/Error.h"
+#include "textlib/ErrorText.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 namespace zifarion::cli {
 
@@ -24,7 +24,7 @@ bool BatchInput::fill()
     if (count > 0)
         return true;
     if (std::ferror(m_stream))
-        throw Error(QString::fromLocal8Bit(std::strerror(errno)));
+        throw Error(SystemErrorText(errno));
     m_ended = true;
     return false;
 }

@@ -1,6 +1,7 @@
 #include "CommandMode.h"
 
 #include "CommandOptions.h"
+#include "Output.h"
 
 #include "core/BirthDate.h"
 #include "core/DateText.h"
@@ -24,6 +25,11 @@ std::optional<BadInputMode> ConflictOf(const CommandLine& line, bool json)
         return Bad(QStringLiteral("the only --format is json"));
     if (json && line.isSet(OptionId::Pdf))
         return Bad(QStringLiteral("--pdf writes the report, not JSON"));
+    if (line.isSet(OptionId::Out) && line.isSet(OptionId::Pdf) &&
+        SameOutput(line.value(OptionId::Out), line.value(OptionId::Pdf)))
+        return BadInputMode{QStringLiteral("--out and --pdf name the same file")};
+    if (line.isSet(OptionId::InputEncoding) && !line.isSet(OptionId::Batch))
+        return Bad(QStringLiteral("--input-encoding goes with --batch"));
     if (line.isSet(OptionId::Explain) &&
         (line.isSet(OptionId::Pdf) || line.isSet(OptionId::OutDir)))
         return Bad(QStringLiteral("--explain prints the working, not a report to --pdf or "
@@ -42,16 +48,24 @@ CommandMode BatchMode(const CommandLine& line, const QString& today, bool json)
     if (line.isSet(OptionId::Name) || line.isSet(OptionId::Date))
         return BadInputMode{QStringLiteral("--batch goes with no --name or --date")};
     const QString source = line.value(OptionId::Batch);
+    InputEncoding encoding = InputEncoding::Utf8;
+    if (const std::optional<QString> given = line.given(OptionId::InputEncoding)) {
+        const QString name = given->toLower();
+        if (name == u"windows-1251" || name == u"cp1251")
+            encoding = InputEncoding::Windows1251;
+        else if (name != u"utf-8" && name != u"utf8")
+            return Bad(QStringLiteral("--input-encoding is utf-8 or windows-1251"));
+    }
     if (json) {
         return JsonBatchMode{source, today, line.given(OptionId::Out),
-                             line.isSet(OptionId::Explain)};
+                             line.isSet(OptionId::Explain), encoding};
     }
     if (!line.isSet(OptionId::OutDir))
         return Bad(QStringLiteral("--batch goes with --format json or --out-dir"));
     const QString folder = line.value(OptionId::OutDir);
     if (!QFileInfo(folder).isDir())
         return BadInputMode{QStringLiteral("--out-dir %1 is not a folder").arg(Quoted(folder))};
-    return FilesBatchMode{source, today, folder, line.given(OptionId::Library)};
+    return FilesBatchMode{source, today, folder, line.given(OptionId::Library), encoding};
 }
 
 CommandMode SingleMode(const CommandLine& line, const QString& today, bool json)
@@ -90,6 +104,11 @@ CommandMode ReadCommandMode(const QStringList& arguments)
         if (!date.valid())
             return BadInputMode{QStringLiteral("--today ") + date.message(Quoted(*given))};
         today = date.date();
+    } else if (!HasFourDigitYear(today)) {
+        // The clock, not the person, is wrong; --today is the way round it.
+        return BadInputMode{QStringLiteral("today's date %1 is outside the years 1 to 9999 that "
+                                           "the program computes with; give --today")
+                                .arg(today.toString(QStringLiteral("dd.MM.yyyy")))};
     }
     const bool json = line.isSet(OptionId::Format);
     if (const std::optional<BadInputMode> conflict = ConflictOf(line, json))

@@ -38,12 +38,14 @@ struct JsonBatchMode {
     QString today;
     std::optional<QString> out;
     bool withWorking = false;
+    InputEncoding encoding = InputEncoding::Utf8;
 };
 struct FilesBatchMode {
     QString source;
     QString today;
     QString folder;
     std::optional<QString> library;
+    InputEncoding encoding = InputEncoding::Utf8;
 };
 // Options that do not go together, or a value that is no value: the message.
 struct BadInputMode {

@@ -30,13 +30,14 @@ QCommandLineOption FlagOption(const QStringList& names, const QString& descripti
 }
 
 // In the order the help lists them.
-const std::array<OptionRow, 12>& OptionTable()
+const std::array<OptionRow, 13>& OptionTable()
 {
-    static const std::array<OptionRow, 12> table = {{
+    static const std::array<OptionRow, 13> table = {{
         {OptionId::Name,
          ValueOption("name", "NAME",
-                     QStringLiteral("the first name, at most %1 characters; turned to upper case "
-                                    "as the program's name field does")
+                     QStringLiteral("the first name: at least one Russian letter and at most "
+                                    "%1 characters (😀 counts once); taken in NFC and turned to "
+                                    "upper case as the program's name field does")
                          .arg(kMaxNameLength))},
         {OptionId::Date,
          ValueOption("date", "DD.MM.YYYY",
@@ -75,8 +76,7 @@ const std::array<OptionRow, 12>& OptionTable()
                                    "as data"))},
         {OptionId::Format,
          ValueOption("format", "json",
-                     QStringLiteral("print one JSON object instead of the report: %1; numbers "
-                                    "are null for an empty name")
+                     QStringLiteral("print one JSON object instead of the report: %1")
                          .arg(ProfileJsonKeysText()))},
         {OptionId::Batch,
          ValueOption("batch", "FILE",
@@ -90,9 +90,17 @@ const std::array<OptionRow, 12>& OptionTable()
                                     "which must exist, as --out saves it, named NNNNNN-NAME.txt "
                                     "(the line number, then the name in upper case with / \\ : * "
                                     "? \" < > |, control characters and leading dots replaced by "
-                                    "_); the library is read once. A line that fails writes no "
-                                    "file and is named on standard error as \"line N: reason\"; "
-                                    "the rest goes on"))},
+                                    "_); the line numbers grow beyond six digits after line "
+                                    "999999, so `ls -v` lists the files in line order. Only a "
+                                    "regular file is replaced, and no link is followed. The "
+                                    "library is read once. A line that fails writes no file and "
+                                    "is named on standard error as \"line N: reason\"; the rest "
+                                    "goes on"))},
+        {OptionId::InputEncoding,
+         ValueOption("input-encoding", "ENCODING",
+                     QStringLiteral("with --batch: how its lines are written, utf-8 (the default) "
+                                    "or windows-1251; a line that is not in it is refused with its "
+                                    "number as \"not UTF-8 text\""))},
         {OptionId::ListLibrary,
          FlagOption({QStringLiteral("list-library")},
                     QStringLiteral("print the path of every text of the library below the folder "
@@ -119,7 +127,9 @@ const QString kUsage = QStringLiteral(
     "       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]\n"
     "                       [--out FILE]\n"
     "       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]\n"
+    "                       [--input-encoding ENCODING]\n"
     "       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]\n"
+    "                       [--input-encoding ENCODING]\n"
     "       zifarion-report --list-library\n"
     "\n"
     "Computes what Zifarion computes for a first name and a birth date. Without\n"

@@ -20,6 +20,7 @@ enum class OptionId {
     Format,
     Batch,
     OutDir,
+    InputEncoding,
     ListLibrary,
     Help
 };

@@ -1,7 +1,13 @@
 #include "Output.h"
 
+#include "Request.h"
+
+#include "textlib/ErrorText.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 #include <cerrno>
-#include <cstring>
 
 namespace zifarion::cli {
 
@@ -22,15 +28,46 @@ void StreamOutput::finish()
 
 void StreamOutput::fail(int error) const
 {
-    throw OutputError(QStringLiteral("cannot write to %1: %2")
-                          .arg(m_name, QString::fromLocal8Bit(std::strerror(error))),
+    throw OutputError(QStringLiteral("cannot write to %1: %2").arg(m_name, SystemErrorText(error)),
                       error == EPIPE);
 }
 
 void WriteMessage(const Streams& streams, const QString& message)
 {
-    const QByteArray bytes = "zifarion-report: " + message.toUtf8() + '\n';
+    const QByteArray bytes = "zifarion-report: " + Printable(message).toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), streams.err);
+}
+
+namespace {
+enum class Stream { None, Out, Err };
+
+Stream StreamNamed(const QString& name)
+{
+    if (name == u"-" || name == u"/dev/stdout" || name == u"/dev/fd/1" ||
+        name == u"/proc/self/fd/1")
+        return Stream::Out;
+    if (name == u"/dev/stderr" || name == u"/dev/fd/2" || name == u"/proc/self/fd/2")
+        return Stream::Err;
+    return Stream::None;
+}
+// The file a name leads to, through links, also when it does not exist yet.
+QString FileBehind(const QString& name)
+{
+    QFileInfo file(name);
+    for (int links = 0; file.isSymLink() && links < 40; ++links)
+        file = QFileInfo(file.symLinkTarget());
+    if (file.exists())
+        return file.canonicalFilePath();
+    return QDir::cleanPath(file.absoluteFilePath());
+}
+} // namespace
+
+bool SameOutput(const QString& first, const QString& second)
+{
+    const Stream stream = StreamNamed(first);
+    if (stream != Stream::None || StreamNamed(second) != Stream::None)
+        return stream == StreamNamed(second);
+    return FileBehind(first) == FileBehind(second);
 }
 
 std::unique_ptr<Output> OpenOutput(const std::optional<QString>& outOption, const Streams& streams)
@@ -40,13 +77,15 @@ std::unique_ptr<Output> OpenOutput(const std::optional<QString>& outOption, cons
     };
     if (!outOption)
         return standardOutput();
-    const QString& name = *outOption;
-    if (name == u"-" || name == u"/dev/stdout" || name == u"/dev/fd/1" ||
-        name == u"/proc/self/fd/1")
+    switch (StreamNamed(*outOption)) {
+    case Stream::Out:
         return standardOutput();
-    if (name == u"/dev/stderr" || name == u"/dev/fd/2" || name == u"/proc/self/fd/2")
+    case Stream::Err:
         return std::make_unique<StreamOutput>(streams.err, QStringLiteral("standard error"));
-    return std::make_unique<FileOutput>(name);
+    case Stream::None:
+        break;
+    }
+    return std::make_unique<FileOutput>(*outOption);
 }
 
 } // namespace zifarion::cli

@@ -48,10 +48,14 @@ private:
     QString m_name;
 };
 
-// A file named by --out, written as the report window saves one.
+// A file named by --out, written as the report window saves one; a FIFO is
+// waited for, as a shell's redirection waits.
 class FileOutput final : public Output {
 public:
-    explicit FileOutput(const QString& path) : m_file(path, OutputFile::FifoWithoutReader::Wait) {}
+    explicit FileOutput(const QString& path,
+                        OutputFile::Accepts accepts = OutputFile::Accepts::StreamsWaiting)
+        : m_file(path, accepts)
+    {}
     void write(QByteArrayView bytes) override { m_file.write(bytes); }
     void finish() override { m_file.commit(); }
 
@@ -73,5 +77,9 @@ void WriteMessage(const Streams& streams, const QString& message);
 // /dev/stderr standard error, as the program has them open (a shell's ">>"
 // keeps appending); any other name is a file. Without --out, standard output.
 std::unique_ptr<Output> OpenOutput(const std::optional<QString>& outOption, const Streams& streams);
+
+// True when two names that OpenOutput takes lead to the same place: the same
+// standard stream, or the same file (through links too).
+bool SameOutput(const QString& first, const QString& second);
 
 } // namespace zifarion::cli

@@ -14,6 +14,7 @@
 #include "core/Calculation.h"
 #include "core/Error.h"
 #include "core/LibraryCatalogue.h"
+#include "core/NameRule.h"
 #include "core/WorkingText.h"
 #include "pdf/ReportPdf.h"
 #include "textlib/LibraryReader.h"
@@ -86,7 +87,7 @@ int Run(const ExplainMode& mode, const Streams& streams)
     const std::optional<Calculation> calculation =
         Calculate({mode.request.name, mode.request.dateText, mode.today}, WithSteps::Yes);
     if (!calculation)
-        throw Error(kEnterNameMessage);
+        throw Error(kEnterNameWarning);
     WriteTo(mode.out, WorkingText(*calculation).toUtf8(), streams);
     return kExitOk;
 }
@@ -111,7 +112,7 @@ int Run(const JsonBatchMode& mode, const Streams& streams)
             return std::make_unique<JsonBatch>(OpenOutput(mode.out, streams), mode.today,
                                                mode.withWorking);
         },
-        streams);
+        streams, mode.encoding);
 }
 
 int Run(const FilesBatchMode& mode, const Streams& streams)
@@ -122,7 +123,7 @@ int Run(const FilesBatchMode& mode, const Streams& streams)
         [&] {
             return std::make_unique<ReportFilesBatch>(mode.folder, mode.today, library, streams);
         },
-        streams);
+        streams, mode.encoding);
 }
 } // namespace
 
@@ -137,6 +138,15 @@ int RunReportCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
 {
     const Streams streams{out, err, in};
     KeepFreedMemory();
+    // Qt reads the command line as UTF-8 and puts U+FFFD where bytes are not.
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.contains(QChar::ReplacementCharacter)) {
+            return Run(
+                BadInputMode{
+                    QStringLiteral("the argument %1 is not UTF-8 text").arg(Quoted(argument))},
+                streams);
+        }
+    }
     try {
         return std::visit([&streams](const auto& mode) { return Run(mode, streams); },
                           ReadCommandMode(arguments));
@@ -144,7 +154,7 @@ int RunReportCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
         if (!error.readerGone())
             WriteMessage(streams, error.message());
     } catch (const Error& error) {
-        const QByteArray bytes = ErrorBoxText(error.message()).toUtf8() + '\n';
+        const QByteArray bytes = Printable(ErrorBoxText(error.message())).toUtf8() + '\n';
         std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), streams.err);
     }
     return kExitLineFailed;

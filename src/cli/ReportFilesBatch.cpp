@@ -6,6 +6,7 @@
 #include "core/Error.h"
 #include "textlib/SavedReport.h"
 
+#include <exception>
 #include <memory>
 
 namespace zifarion::cli {
@@ -23,6 +24,19 @@ std::future<QString> Failed(const QString& reason)
     return failure.get_future();
 }
 } // namespace
+
+QString LineFailureText(const std::exception_ptr& exception)
+{
+    try {
+        std::rethrow_exception(exception);
+    } catch (const Error& error) {
+        return ErrorBoxText(error.message());
+    } catch (const std::exception& error) {
+        return ErrorBoxText(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        return QStringLiteral("Unknown error.");
+    }
+}
 
 ReportFilesBatch::ReportFilesBatch(const QString& folder, QString todayText,
                                    const TextLibrary& library, const Streams& streams)
@@ -51,18 +65,16 @@ void ReportFilesBatch::take(qint64 lineNumber, const Request& request)
             m_savers.start(
                 [failure, bytes, path = m_folder + ReportFileName(lineNumber, request.name)] {
                     try {
-                        FileOutput file(path);
+                        FileOutput file(path, OutputFile::Accepts::RegularFilesOnly);
                         file.write(bytes);
                         file.finish();
                         failure->set_value(QString());
-                    } catch (const Error& error) {
-                        failure->set_value(ErrorBoxText(error.message()));
                     } catch (...) {
-                        failure->set_exception(std::current_exception());
+                        failure->set_value(LineFailureText(std::current_exception()));
                     }
                 });
-        } catch (const Error& error) {
-            m_lines.push_back({lineNumber, Failed(ErrorBoxText(error.message()))});
+        } catch (...) {
+            m_lines.push_back({lineNumber, Failed(LineFailureText(std::current_exception()))});
         }
     }
     while (m_lines.size() > kLinesOnTheirWay)

@@ -7,6 +7,7 @@
 #include <QThreadPool>
 
 #include <deque>
+#include <exception>
 #include <future>
 
 namespace zifarion {
@@ -14,6 +15,12 @@ class TextLibrary;
 }
 
 namespace zifarion::cli {
+
+// Why a line failed, whatever the exception: the program's own errors with
+// their message, any other with its what(). A saving thread hands every
+// failure back as its line's message, for one thrown from it would end the
+// program.
+QString LineFailureText(const std::exception_ptr& exception);
 
 // A batch as reports: each line's report saved in `folder` as --out saves
 // one, named by ReportFileName. The library is read once for the whole

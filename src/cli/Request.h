@@ -12,15 +12,25 @@ struct Request {
     QString error;
 };
 
+// The name is checked by the rule of the main window (CheckName): a fault is
+// the error the window's warning gives.
 Request MakeRequest(const QString& nameArgument, const QString& dateArgument);
 
+// How the lines of a batch are written: UTF-8 unless told otherwise.
+enum class InputEncoding { Utf8, Windows1251 };
+
 // A batch line "NAME;DD.MM.YYYY" without its line break. `cut` says that only
-// the line's beginning was kept: no name and date are that long.
-Request ParseBatchLine(QByteArrayView line, bool cut);
+// the line's beginning was kept: no name and date are that long. A UTF-8
+// line that is not valid UTF-8 is an error of its own.
+Request ParseBatchLine(QByteArrayView line, bool cut, InputEncoding encoding = InputEncoding::Utf8);
 
 // Text from the input as a message quotes it: "text", or its first 40
 // characters and "…" when it is longer, so that a message stays readable
-// whatever was typed.
+// whatever was typed; control characters are written as escapes (\033),
+// so that they cannot act on a terminal.
 QString Quoted(const QString& text);
+
+// The text with its control characters written as escapes, as Quoted writes them.
+QString Printable(QStringView text);
 
 } // namespace zifarion::cli

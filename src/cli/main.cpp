@@ -1,19 +1,50 @@
 #include "ReportCommand.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+// A runtime folder as Qt wants one: the user's own, for the user alone.
+bool UsableRuntimeFolder(const QByteArray& path)
+{
+#ifdef _WIN32
+    Q_UNUSED(path);
+    return true;
+#else
+    struct stat status {};
+    return !path.isEmpty() && ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::getuid() && (status.st_mode & 0777) == 0700;
+#endif
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    // A GUI application looks into the runtime folder at its start; where
+    // there is none it would warn and make one of its own. A private folder
+    // stands in for the run and goes with it.
+    std::optional<QTemporaryDir> runtimeFolder;
     // A PDF needs fonts, and fonts a GUI application; it draws on no screen,
     // so it needs no display either.
     std::unique_ptr<QCoreApplication> application;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     if (zifarion::cli::WantsPdf(arguments)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!UsableRuntimeFolder(qgetenv("XDG_RUNTIME_DIR"))) {
+            runtimeFolder.emplace();
+            if (runtimeFolder->isValid())
+                qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder->path()));
+        }
         application = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);

@@ -25,9 +25,6 @@ struct Calculation {
 
 enum class WithSteps { No, Yes };
 
-// What the program says when a name gives no calculation.
-inline const QString kEnterNameMessage = QStringLiteral("Введите имя!");
-
 // Calculates the request as the main window and then each topic window do.
 // An empty name has no numbers and so no calculation.
 std::optional<Calculation> Calculate(const CalculationRequest& request,

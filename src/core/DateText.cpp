@@ -23,6 +23,11 @@ int SumDigitsAt(const QString& dateText, const int (&positions)[N], QList<int>* 
 }
 } // namespace
 
+bool HasFourDigitYear(QDate date)
+{
+    return date.isValid() && date.year() >= 1 && date.year() <= 9999;
+}
+
 QString DateText(QDate date)
 {
     int year = 0;

@@ -10,6 +10,11 @@ namespace zifarion {
 // year, so the digits always stand at the same places.
 QString DateText(QDate date);
 
+// A date whose year has four digits (1 to 9999): the program computes only
+// with such dates, since it reads the digits at fixed places. A system clock
+// beyond them is refused, not cut to its first four year digits.
+bool HasFourDigitYear(QDate date);
+
 // Reads one character of a date text as a number; position counts from 1.
 // A character that is no digit, or a position past the end (empty text),
 // throws ConversionError naming it.

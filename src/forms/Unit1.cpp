@@ -13,6 +13,7 @@
 #include "WorkingWindow.h"
 
 #include "core/DateText.h"
+#include "core/NameRule.h"
 #include "core/NumberProfile.h"
 #include "platform/Platform.h"
 
@@ -282,12 +283,22 @@ void TForm1::ClearResults()
     emptyNumberFields();
 }
 
-void TForm1::CheckNameEntered()
+std::optional<QString> TForm1::CheckNameEntered()
 {
-    if (!Edit1->text().isEmpty())
-        return;
+    const CheckedName checked = CheckName(Edit1->text());
+    if (checked.ok()) {
+        // The field shows the name as it is calculated, and the topic windows read it there.
+        if (Edit1->text() != checked.name)
+            Edit1->setText(checked.name);
+        return checked.name;
+    }
     m_platform.beep();
-    m_platform.showWarning(this, kEnterNameMessage);
+    // The field holds no more than kMaxNameLength characters, so a name in it
+    // is never too long.
+    m_platform.showWarning(this, checked.fault == CheckedName::Fault::Empty
+                                     ? kEnterNameWarning
+                                     : kEnterRussianNameWarning);
+    return std::nullopt;
 }
 
 bool TForm1::CheckDateEntered()
@@ -301,14 +312,27 @@ bool TForm1::CheckDateEntered()
     return false;
 }
 
+bool TForm1::CheckToday()
+{
+    const QDate today = m_platform.today();
+    if (HasFourDigitYear(today))
+        return true;
+    m_platform.showError(this, QStringLiteral("Часы компьютера показывают %1: программа считает "
+                                              "только для годов от 1 до 9999.")
+                                   .arg(today.toString(QStringLiteral("dd.MM.yyyy"))));
+    return false;
+}
+
 void TForm1::Button1Click(QObject*)
 {
     if (!CheckDateEntered())
         return;
     emptyNumberFields();
     emptyTopicMemos();
-    CheckNameEntered();
-    const CalculationRequest request{Edit1->text(), DateText(DateTimePicker1->date()),
+    const std::optional<QString> name = CheckNameEntered();
+    if (!name || !CheckToday())
+        return;
+    const CalculationRequest request{*name, DateText(DateTimePicker1->date()),
                                      DateText(m_platform.today())};
     std::optional<Calculation> calculation = Calculate(request, WithSteps::Yes);
     if (!calculation)

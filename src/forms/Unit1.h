@@ -41,7 +41,11 @@ public:
     void showWorking();
 
     void ClearResults();
-    void CheckNameEntered();
+    // The name as it is calculated (CheckName), or nothing after the warning
+    // of an empty name or of a name without a letter that counts.
+    std::optional<QString> CheckNameEntered();
+    // Whether today's date is one the program computes with; if not, says so.
+    bool CheckToday();
     // Whether the date field names a date; if not, says so and puts the person back there.
     bool CheckDateEntered();
 

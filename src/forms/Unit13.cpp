@@ -108,6 +108,11 @@ QString DocumentsFolder()
 
 void TForm13::BitBtn1Click(QObject*)
 {
+    if (!HoldsAReport(m_memoText.text())) {
+        m_platform.showWarning(this, QStringLiteral("Нет отчёта для сохранения: сначала выполните "
+                                                    "расчёт."));
+        return;
+    }
     if (m_saveFolder.isEmpty())
         m_saveFolder = DocumentsFolder();
     const std::optional<QString> chosen =

@@ -2,6 +2,7 @@
 
 #include "CyrillicFont.h"
 
+#include "core/Error.h"
 #include "textlib/ReportLines.h"
 
 #include <QBuffer>
@@ -115,6 +116,9 @@ QByteArray ReportPdf(const ReportTitle& title, const QString& reportText, const 
     writer.setCreator(QStringLiteral("Zifarion"));
 
     const QFont textFont = OnPaper(WithCyrillic(font));
+    // Without one, every letter of the report would be an empty box.
+    if (!HasCyrillic(textFont))
+        throw Error(QStringLiteral("no font with Cyrillic letters is installed"));
     QFont headingFont = textFont;
     headingFont.setBold(true);
     // Larger but not bold, so that bold stays the mark of the headings.

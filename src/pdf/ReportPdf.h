@@ -22,7 +22,8 @@ QFont ReportFont();
 // it has Cyrillic letters and else in a Cyrillic serif. Upper-case lines are
 // the library's headings and are set bold; every page carries its number.
 // The fonts are embedded and the text can be selected and copied.
-// Needs a QGuiApplication.
+// Where no installed font has Cyrillic letters it throws Error and makes
+// nothing. Needs a QGuiApplication.
 QByteArray ReportPdf(const ReportTitle& title, const QString& reportText, const QFont& font);
 
 } // namespace zifarion

@@ -25,6 +25,7 @@ struct MusicPlayer::Shared {
     bool wantPlaying = false;
     quint64 playRequests = 0;
     bool quit = false;
+    bool finished = false; // the thread has closed the output and is about to end
 };
 
 namespace {
@@ -95,19 +96,29 @@ void FollowRequests(Shared& shared)
     }
 }
 
-void Run(const std::shared_ptr<Shared>& shared, QByteArray wave)
+void Play(Shared& shared, QByteArray wave)
 {
-    const bool prepared = Prepare(*shared, wave);
+    const bool prepared = Prepare(shared, wave);
     wave = QByteArray();
     if (!prepared) {
-        shared->state = MusicPlayer::State::Silent;
-        shared->output->close();
+        shared.state = MusicPlayer::State::Silent;
+        shared.output->close();
         return;
     }
-    shared->state = MusicPlayer::State::Stopped;
-    FollowRequests(*shared);
-    shared->output->setRunning(false);
-    shared->output->close();
+    shared.state = MusicPlayer::State::Stopped;
+    FollowRequests(shared);
+    shared.output->setRunning(false);
+    shared.output->close();
+}
+
+void Run(const std::shared_ptr<Shared>& shared, QByteArray wave)
+{
+    Play(*shared, std::move(wave));
+    {
+        const std::lock_guard guard(shared->mutex);
+        shared->finished = true;
+    }
+    shared->changed.notify_all();
 }
 } // namespace
 
@@ -118,16 +129,21 @@ MusicPlayer::MusicPlayer(QByteArray wave, std::unique_ptr<AudioOutput> output)
     m_worker = std::thread(&Run, m_shared, std::move(wave));
 }
 
-// The thread closes the output by itself; the program does not wait for a
-// sound server that may take its time or never answer at all.
+// The thread closes the output and ends, and the player waits for it, but
+// only a short time: a sound server that never answers must not hold the end
+// of the program. A thread left behind keeps what it uses alive by itself.
 MusicPlayer::~MusicPlayer()
 {
-    {
-        const std::lock_guard guard(m_shared->mutex);
-        m_shared->quit = true;
-    }
+    std::unique_lock lock(m_shared->mutex);
+    m_shared->quit = true;
     m_shared->changed.notify_all();
-    m_worker.detach();
+    const bool finished = m_shared->changed.wait_for(lock, kLongestWaitAtTheEnd,
+                                                     [this] { return m_shared->finished; });
+    lock.unlock();
+    if (finished)
+        m_worker.join();
+    else
+        m_worker.detach();
 }
 
 void MusicPlayer::play()

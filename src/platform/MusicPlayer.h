@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -11,11 +12,14 @@ namespace zifarion {
 
 // Plays one wave sound in an endless loop. Decoding the sound and opening the
 // output happen on a thread of the player's own, and play() and stop() only
-// leave word for it, so neither the windows nor the end of the program ever
-// wait for the sound system. Without an output the player stays silent.
+// leave word for it, so the windows never wait for the sound system. At its
+// end the player waits for the thread to close the output, at most
+// kLongestWaitAtTheEnd. Without an output the player stays silent.
 class MusicPlayer {
 public:
     enum class State { Preparing, Silent, Stopped, Playing };
+
+    static constexpr std::chrono::milliseconds kLongestWaitAtTheEnd{500};
 
     explicit MusicPlayer(QByteArray wave,
                          std::unique_ptr<AudioOutput> output = MakeSdlAudioOutput());

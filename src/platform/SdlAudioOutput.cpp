@@ -10,10 +10,12 @@ namespace zifarion {
 namespace {
 // SDL's audio start and end are not safe from two threads at once; an output
 // that is still closing in the background must not meet the next one opening.
+// Never destroyed: a player's thread left behind at the end of the program
+// may still take it while the program's statics are destroyed.
 std::mutex& SdlAudioMutex()
 {
-    static std::mutex mutex;
-    return mutex;
+    static auto* const mutex = new std::mutex;
+    return *mutex;
 }
 
 class SdlAudioOutput final : public AudioOutput {

@@ -13,4 +13,8 @@ QString AbsolutePath(const QString& path);
 // and periods, as it stands in the middle of a message.
 QString ReasonText(QString text);
 
+// The system's text for its error number, as strerror gives it but safe on
+// any thread: the reports of a batch are saved on several at once.
+QString SystemErrorText(int error);
+
 } // namespace zifarion

@@ -5,7 +5,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,17 +26,6 @@ ReadFault SystemFault(int error)
 ReadFault Refusal(ReadFault::Kind kind)
 {
     return ReadFault{kind, 0};
-}
-
-QString SystemErrorText(int error)
-{
-#ifdef _WIN32
-    char buffer[256];
-    return strerror_s(buffer, sizeof buffer, error) == 0 ? QString::fromLocal8Bit(buffer)
-                                                         : QString();
-#else
-    return QString::fromLocal8Bit(std::strerror(error));
-#endif
 }
 } // namespace
 

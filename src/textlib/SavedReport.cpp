@@ -5,6 +5,8 @@
 
 #include "core/AnsiCodec.h"
 
+#include <algorithm>
+
 namespace zifarion {
 
 QByteArray SavedReportBytes(const QString& reportText)
@@ -14,6 +16,11 @@ QByteArray SavedReportBytes(const QString& reportText)
     if (!lines.isEmpty() && !lines.endsWith(u'\n'))
         lines += QStringLiteral("\r\n");
     return ToAnsi(lines);
+}
+
+bool HoldsAReport(const QString& reportText)
+{
+    return std::any_of(reportText.begin(), reportText.end(), [](QChar c) { return !c.isSpace(); });
 }
 
 void SaveReportFile(const QString& path, const QString& reportText)

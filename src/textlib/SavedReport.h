@@ -9,6 +9,10 @@ namespace zifarion {
 // lone LF, each ended by CR LF, in Windows-1251 without a byte-order mark.
 QByteArray SavedReportBytes(const QString& reportText);
 
+// False for a report of nothing but line breaks and spaces, such as the nine
+// empty blocks a failed calculation leaves: there is nothing in it to save.
+bool HoldsAReport(const QString& reportText);
+
 // Writes the report to `path` as SavedReportBytes, as OutputFile writes a
 // file: a failed save leaves a file that was there as it was, and says why.
 void SaveReportFile(const QString& path, const QString& reportText);

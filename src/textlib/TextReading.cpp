@@ -8,14 +8,15 @@
 
 #include <QStringDecoder>
 
-#include <cstring>
+#include <algorithm>
+#include <optional>
 
 namespace zifarion {
 
 namespace {
 constexpr char kEndOfFile = 26;
-constexpr qsizetype kLineBufferSize = 4096;
-constexpr qsizetype kWholeBufferSize = 65536;
+constexpr qsizetype kBufferSize = 65536;
+constexpr QByteArrayView kUtf8Mark("\xef\xbb\xbf");
 
 // Line reading names the system's errors in its own words; a file it refuses
 // to read at all is named with its path and the reason, as whole-file loading
@@ -27,26 +28,50 @@ constexpr qsizetype kWholeBufferSize = 65536;
     throw FileOpenError(path, ReadFaultText(fault));
 }
 
-// The first `byte` from `begin` on, before `end`; null if there is none.
-const char* Find(const char* begin, const char* end, char byte)
+// The bytes of the open file up to its end, or up to the read that failed,
+// which is then told in `failure`.
+QByteArray ReadBytes(InputFile& file, std::optional<ReadFault>& failure)
 {
-    return static_cast<const char*>(
-        std::memchr(begin, byte, static_cast<std::size_t>(end - begin)));
+    QByteArray bytes;
+    for (;;) {
+        const qsizetype start = bytes.size();
+        bytes.resize(start + kBufferSize);
+        ReadFault fault;
+        const qsizetype count = file.read(bytes.data() + start, kBufferSize, fault);
+        bytes.resize(start + std::max<qsizetype>(count, 0));
+        if (count < 0)
+            failure = fault;
+        if (count <= 0)
+            return bytes;
+    }
 }
 
-// Appends the bytes from `begin` to `end` to `line`, leaving out every CR.
-void AppendWithoutCarriageReturns(QByteArray& line, const char* begin, const char* end)
+// A text saved as UTF-8, as today's editors save it: a UTF-8 mark, or valid
+// UTF-8 with at least one character beyond ASCII. A Windows-1251 text with
+// Russian letters is never valid UTF-8, so the two cannot be mistaken.
+bool IsUtf8Text(QByteArrayView bytes)
 {
-    while (begin < end) {
-        const char* cr = Find(begin, end, '\r');
-        const char* runEnd = cr ? cr : end;
-        line.append(begin, runEnd - begin);
-        begin = runEnd + (cr ? 1 : 0);
+    if (bytes.startsWith(kUtf8Mark))
+        return true;
+    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte >= 0; }))
+        return false;
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString decoded = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+// Appends `bytes` to `line`, leaving out every CR.
+void AppendWithoutCarriageReturns(QByteArray& line, QByteArrayView bytes)
+{
+    for (const char byte : bytes) {
+        if (byte != '\r')
+            line += byte;
     }
 }
 
 // A byte-order mark of UTF-16 or UTF-8 chooses the encoding and is dropped;
-// without one the bytes are Windows-1251.
+// without one, valid UTF-8 beyond ASCII is UTF-8 and anything else is
+// Windows-1251.
 QString DecodeWholeText(const QByteArray& bytes)
 {
     const auto decode = [&bytes](QStringConverter::Encoding encoding, qsizetype markSize) {
@@ -59,8 +84,8 @@ QString DecodeWholeText(const QByteArray& bytes)
         return decode(QStringConverter::Utf16LE, 2);
     if (bytes.startsWith("\xfe\xff"))
         return decode(QStringConverter::Utf16BE, 2);
-    if (bytes.startsWith("\xef\xbb\xbf"))
-        return decode(QStringConverter::Utf8, 3);
+    if (IsUtf8Text(bytes))
+        return decode(QStringConverter::Utf8, bytes.startsWith(kUtf8Mark) ? 3 : 0);
     return FromAnsi(bytes);
 }
 } // namespace
@@ -70,19 +95,11 @@ void LoadWholeText(MemoText& memo, const QString& path)
     InputFile file;
     if (const std::optional<ReadFault> fault = file.open(path))
         throw FileOpenError(path, ReadFaultText(*fault));
-    QByteArray bytes;
-    for (;;) {
-        const qsizetype start = bytes.size();
-        bytes.resize(start + kWholeBufferSize);
-        ReadFault fault;
-        const qsizetype count = file.read(bytes.data() + start, kWholeBufferSize, fault);
-        if (count < 0) {
-            throw Error(QStringLiteral("Cannot read file \"%1\". %2")
-                            .arg(AbsolutePath(path), ReadFaultText(fault)));
-        }
-        bytes.resize(start + count);
-        if (count == 0)
-            break;
+    std::optional<ReadFault> failure;
+    const QByteArray bytes = ReadBytes(file, failure);
+    if (failure) {
+        throw Error(QStringLiteral("Cannot read file \"%1\". %2")
+                        .arg(AbsolutePath(path), ReadFaultText(*failure)));
     }
     memo.setText(WithCrLfBreaks(DecodeWholeText(bytes)));
 }
@@ -92,56 +109,36 @@ void AppendTextLines(MemoText& memo, const QString& path)
     InputFile file;
     if (const std::optional<ReadFault> fault = file.open(path))
         ThrowLineReadingFault(*fault, path);
-
-    // The end of the file is met where no byte is left or where the next
-    // byte is 26; a line that has begun is appended when it ends there. A
-    // line that lies whole in the buffer is decoded from there; one that
-    // goes on in the next read, or holds a CR to drop, is put together in
-    // `line`.
+    // The file is read whole first, since its encoding shows only in all of
+    // it; the texts are small and their size is bounded.
+    std::optional<ReadFault> failure;
+    const QByteArray bytes = ReadBytes(file, failure);
+    QByteArrayView text(bytes);
+    if (const qsizetype endOfFile = text.indexOf(kEndOfFile); endOfFile >= 0)
+        text = text.first(endOfFile);
+    const bool utf8 = IsUtf8Text(text);
+    if (utf8 && text.startsWith(kUtf8Mark))
+        text = text.sliced(kUtf8Mark.size());
+    // Each LF ends a line and every CR is dropped; a line that has begun
+    // when the file ends is appended as well, unless a failed read cut it.
     QByteArray line;
-    bool lineBegun = false;
-    const auto appendLine = [&]() {
-        memo.appendLine(FromAnsi(line));
-        line.clear();
-        lineBegun = false;
-    };
-    char buffer[kLineBufferSize];
-    for (;;) {
-        ReadFault fault;
-        const qsizetype count = file.read(buffer, kLineBufferSize, fault);
-        if (count < 0)
-            ThrowLineReadingFault(fault, path);
-        if (count == 0)
-            break;
-        const char* endOfFile = Find(buffer, buffer + count, kEndOfFile);
-        const char* end = endOfFile ? endOfFile : buffer + count;
-        for (const char* next = buffer; next < end;) {
-            lineBegun = true;
-            const char* lineEnd = Find(next, end, '\n');
-            if (!lineEnd) {
-                AppendWithoutCarriageReturns(line, next, end);
+    // A mark at the start of a line is a character of the text, as in whole-file loading.
+    QStringDecoder fromUtf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                        QStringConverter::Flag::ConvertInitialBom);
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0) {
+            if (failure)
                 break;
-            }
-            // A CR before LF belongs to the break and any other CR is dropped,
-            // so no CR is ever part of a line.
-            const char* textEnd = lineEnd > next && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
-            if (line.isEmpty() && !Find(next, textEnd, '\r')) {
-                memo.appendLine(FromAnsi(QByteArrayView(next, textEnd)));
-                lineBegun = false;
-            } else {
-                AppendWithoutCarriageReturns(line, next, textEnd);
-                appendLine();
-            }
-            next = lineEnd + 1;
+            end = text.size();
         }
-        if (endOfFile) {
-            if (lineBegun)
-                appendLine();
-            return;
-        }
+        line.clear();
+        AppendWithoutCarriageReturns(line, text.sliced(start, end - start));
+        memo.appendLine(utf8 ? QString(fromUtf8.decode(line)) : FromAnsi(line));
+        start = end + 1;
     }
-    if (lineBegun)
-        appendLine();
+    if (failure)
+        ThrowLineReadingFault(*failure, path);
 }
 
 } // namespace zifarion

@@ -17,6 +17,7 @@
 
 #ifndef Q_OS_WIN
 #include "HungAudioOutput.h"
+#include "platform/MusicPlayer.h"
 #endif
 
 using namespace std::chrono_literals;
@@ -164,10 +165,11 @@ TEST(StartUp, AHungSoundServerHoldsUpNeitherTheWindowsNorTheEnd)
     QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QApplication::exit(1); });
     watchdog.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
+    // The end waits for the music's thread only its short while.
     clock.restart();
     windows.reset();
     platform.reset();
-    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_LT(clock.elapsed(), MusicPlayer::kLongestWaitAtTheEnd.count() + 100);
     gate->open();
 }
 #endif

@@ -6,7 +6,9 @@
 #include "cli/ReportCommand.h"
 #include "textlib/SavedReport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -276,6 +278,33 @@ TEST_F(OutOption, AFullDiskKeepsTheOldFile)
     EXPECT_EQ(Contents(path), "old");
 }
 
+// The text and the PDF never go to one place, where one would replace or
+// follow the other.
+TEST_F(OutOption, TheSamePlaceForTextAndPdfIsRefused)
+{
+    const QString file = dir.filePath("report");
+    ASSERT_TRUE(QFile::link(file, dir.filePath("link")));
+    const struct {
+        QString out;
+        QString pdf;
+    } cases[] = {
+        {file, file},
+        {file, dir.path() + "/./report"},
+        {dir.filePath("link"), file},
+        {"-", "-"},
+        {"-", "/dev/stdout"},
+        {"/dev/stderr", "/dev/fd/2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.out + " " + c.pdf).toStdString());
+        const Outcome run = RunWith(report({"--out", c.out, "--pdf", c.pdf}));
+        EXPECT_EQ(run.status, kExitBadInput);
+        EXPECT_EQ(run.err, "zifarion-report: --out and --pdf name the same file\n");
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(file));
+    }
+}
+
 TEST_F(OutOption, AFifoIsWrittenIntoAndStaysAFifo)
 {
     const QString fifo = dir.filePath("fifo");
@@ -321,6 +350,64 @@ TEST_F(RealProcess, PipedBatchesAreReadToTheirEnd)
         EXPECT_EQ(Shell(script, &status).trimmed(), "2");
         EXPECT_EQ(status, 0);
     }
+}
+
+// Bytes that are not UTF-8 are refused, never calculated as replacement
+// characters: in a name on the command line, and in a batch line.
+TEST_F(RealProcess, WhatIsNotUtf8IsRefused)
+{
+    int status = -1;
+    EXPECT_EQ(Shell("\"$REPORT\" --name $'\\xc0\\xcd\\xcd\\xc0' --date 01.01.2000 2>&1", &status),
+              "zifarion-report: the argument \"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\" "
+              "is not UTF-8 text\n");
+    EXPECT_EQ(status, kExitBadInput);
+}
+
+// A PDF is made in silence whatever the runtime folder, and makes none.
+TEST_F(RealProcess, APdfNeedsNoRuntimeFolder)
+{
+    QTemporaryDir dir;
+    FixtureLibrary library;
+    const QString pdf = QStringLiteral("\"$REPORT\" --name АННА --date 05.03.1980 --library '%1' "
+                                       "--pdf '%2/report.pdf' 2>&1")
+                            .arg(library.root(), dir.path());
+    for (const QString& environment :
+         {QStringLiteral("env -u XDG_RUNTIME_DIR"),
+          QStringLiteral("env XDG_RUNTIME_DIR='%1/missing'").arg(dir.path())}) {
+        SCOPED_TRACE(environment.toStdString());
+        int status = -1;
+        EXPECT_EQ(Shell(environment + ' ' + pdf, &status), "");
+        EXPECT_EQ(status, kExitOk);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{"report.pdf"});
+        QFile::remove(dir.filePath("report.pdf"));
+    }
+}
+
+// Where no font has Cyrillic letters (fontconfig told of an empty folder),
+// a PDF of empty boxes is refused and nothing is written.
+TEST_F(RealProcess, APdfWithoutACyrillicFontIsRefused)
+{
+    QTemporaryDir dir;
+    FixtureLibrary library;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("fonts"));
+    QFile config(dir.filePath("fonts.conf"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("<?xml version=\"1.0\"?><fontconfig><dir>%1/fonts</dir>"
+                                "<cachedir>%1/cache</cachedir></fontconfig>")
+                     .arg(dir.path())
+                     .toUtf8());
+    config.close();
+    int status = -1;
+    const QByteArray output =
+        Shell(QStringLiteral("FONTCONFIG_FILE='%1' \"$REPORT\" --name АННА --date 05.03.1980 "
+                             "--library '%2' --pdf '%3/report.pdf' 2>&1")
+                  .arg(config.fileName(), library.root(), dir.path()),
+              &status);
+    EXPECT_TRUE(output.endsWith("no font with Cyrillic letters is installed.\n"))
+        << output.toStdString();
+    EXPECT_EQ(status, kExitLineFailed);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("report.pdf")));
 }
 
 TEST_F(RealProcess, HeadEndsTheOutputWithoutSuccess)

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include <cstdio>
 
 using namespace zifarion::cli;
@@ -51,14 +53,43 @@ TEST(ReportCommandJson, PrintsTheWholeProfile)
     EXPECT_EQ(json["planeTotal"].toInt(), 4);
 }
 
-TEST(ReportCommandJson, EmptyNameHasNullNumbers)
+// A name the main window would not calculate is bad input in every mode: the
+// single --name exits with 2, a batch line is named and the rest goes on.
+TEST(ReportCommandNames, OneRuleForEveryMode)
 {
-    const Outcome run = RunWith({"--name", "", "--date", "10.01.1960", "--format", "json"});
-    ASSERT_EQ(run.status, kExitOk);
-    const QJsonObject json = Object(run.out);
-    EXPECT_TRUE(json["destiny"].isNull());
-    EXPECT_TRUE(json["digitCount"].isNull());
-    EXPECT_TRUE(json["planeTotal"].isNull());
+    const struct {
+        const char* name;
+        QString message;
+    } cases[] = {
+        {"", QStringLiteral("Введите имя!")},
+        {"John", QStringLiteral("Введите имя русскими буквами!")},
+        {"12-3", QStringLiteral("Введите имя русскими буквами!")},
+        {"АБВГДЕЖЗИКЛМН",
+         QStringLiteral("the name \"АБВГДЕЖЗИКЛМН\" is longer than 12 characters")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* mode : {"", "json", "explain"}) {
+            QStringList arguments = {"--name", c.name, "--date", "10.01.1960"};
+            if (mode == std::string_view("json"))
+                arguments << "--format"
+                          << "json";
+            if (mode == std::string_view("explain"))
+                arguments << "--explain";
+            const Outcome run = RunWith(arguments);
+            EXPECT_EQ(run.status, kExitBadInput) << mode;
+            EXPECT_EQ(QString::fromUtf8(run.err), "zifarion-report: " + c.message + "\n") << mode;
+            EXPECT_TRUE(run.out.isEmpty()) << mode;
+        }
+        const Outcome batch = RunWith({"--batch", "-", "--format", "json"},
+                                      "ИВАН;01.02.1990\n" + QByteArray(c.name) + ";10.01.1960\n");
+        EXPECT_EQ(batch.status, kExitLineFailed);
+        const QList<QByteArray> lines = batch.out.trimmed().split('\n');
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(Object(lines[0])["name"].toString(), QStringLiteral("ИВАН"));
+        EXPECT_EQ(Object(lines[1])["line"].toInt(), 2);
+        EXPECT_EQ(Object(lines[1])["error"].toString(), c.message);
+    }
 }
 
 TEST(ReportCommandBatch, OneObjectPerLineAndErrorsInPlace)
@@ -67,7 +98,7 @@ TEST(ReportCommandBatch, OneObjectPerLineAndErrorsInPlace)
                              "ИВАН;31.02.2000\n"
                              "\n"
                              "no separator\n"
-                             "\"QUOTE\\;01.01.2000\n";
+                             "\"ЦИТАТА\\;01.01.2000\n";
     const Outcome run = RunWith({"--batch", "-", "--format", "json"}, input);
     EXPECT_EQ(run.status, kExitLineFailed);
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
@@ -77,7 +108,7 @@ TEST(ReportCommandBatch, OneObjectPerLineAndErrorsInPlace)
     EXPECT_EQ(Object(lines[1])["line"].toInt(), 2);
     EXPECT_TRUE(Object(lines[1])["error"].toString().contains("31.02.2000"));
     EXPECT_EQ(Object(lines[2])["line"].toInt(), 4);
-    EXPECT_EQ(Object(lines[3])["name"].toString(), QStringLiteral("\"QUOTE\\"));
+    EXPECT_EQ(Object(lines[3])["name"].toString(), QStringLiteral("\"ЦИТАТА\\"));
 }
 
 TEST(ReportCommandBatch, ReadsAFileAndSucceedsWhenEveryLineDoes)
@@ -92,7 +123,8 @@ TEST(ReportCommandBatch, ReadsAFileAndSucceedsWhenEveryLineDoes)
 }
 
 // A thousand generated people (tools/make_batch_golden.py) and the JSON
-// Lines made for them when the file was written, kept byte for byte.
+// Lines made for them when the file was written, kept byte for byte; their
+// empty names and names without a Russian letter are line errors.
 TEST(ReportCommandBatch, AThousandLinesComeOutByteForByteAsBefore)
 {
     const QString data = QStringLiteral(ZIFARION_SOURCE_DIR "/tests/cli/data/");
@@ -100,7 +132,7 @@ TEST(ReportCommandBatch, AThousandLinesComeOutByteForByteAsBefore)
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     const Outcome run =
         RunWith({"--batch", data + "people.txt", "--format", "json", "--today", "14.12.2025"});
-    EXPECT_EQ(run.status, kExitOk) << run.err.toStdString();
+    EXPECT_EQ(run.status, kExitLineFailed) << run.err.toStdString();
     const QList<QByteArray> expected = golden.readAll().split('\n');
     const QList<QByteArray> lines = run.out.split('\n');
     ASSERT_EQ(lines.size(), expected.size());
@@ -182,11 +214,11 @@ TEST(ReportCommandJson, NameTakesTheFieldsUpperCaseAndLength)
     EXPECT_TRUE(json["files"].toArray().contains(QStringLiteral("Challenge/Habit/Habit(5).txt")));
 
     const Outcome batch = RunWith({"--batch", "-", "--format", "json"},
-                                  "straßen;01.01.2000\nßßßßßßßßßßßßß;01.01.2000\n");
+                                  "straßenя;01.01.2000\nßßßßßßßßßßßßß;01.01.2000\n");
     EXPECT_EQ(batch.status, kExitLineFailed);
     const QList<QByteArray> lines = batch.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(Object(lines[0])["name"].toString(), QStringLiteral("STRAßEN"));
+    EXPECT_EQ(Object(lines[0])["name"].toString(), QStringLiteral("STRAßENЯ"));
     EXPECT_TRUE(Object(lines[1])["error"].toString().contains("longer than 12"));
 }
 
@@ -302,10 +334,6 @@ TEST(ReportCommandExplain, PrintsTheWorkingTheWindowShows)
     QFile golden(QStringLiteral(ZIFARION_SOURCE_DIR "/tests/core/data/working-aleksandr.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(run.out, golden.readAll());
-
-    const Outcome nameless = RunWith({"--name", "", "--date", "10.01.1960", "--explain"});
-    EXPECT_EQ(nameless.status, kExitLineFailed);
-    EXPECT_TRUE(nameless.out.isEmpty());
 }
 
 // With --explain each JSON object carries its steps; their last values are
@@ -315,7 +343,7 @@ TEST(ReportCommandExplain, JsonGainsTheWorkingAsData)
     const QByteArray input = "ВЛАДИСЛАВА;29.02.1996\n;01.01.2000\n";
     const Outcome plain = RunWith({"--batch", "-", "--format", "json"}, input);
     const Outcome run = RunWith({"--batch", "-", "--format", "json", "--explain"}, input);
-    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    ASSERT_EQ(run.status, kExitLineFailed) << run.err.toStdString();
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 2);
     EXPECT_FALSE(plain.out.contains("working"));
@@ -341,5 +369,5 @@ TEST(ReportCommandExplain, JsonGainsTheWorkingAsData)
               QStringLiteral("subtraction"));
     EXPECT_EQ(last(working["personal"].toObject()["day"]),
               json["personal"].toObject()["day"].toInt());
-    EXPECT_TRUE(Object(lines[1])["working"].isNull());
+    EXPECT_EQ(Object(lines[1])["error"].toString(), QStringLiteral("Введите имя!"));
 }

@@ -87,13 +87,61 @@ TEST_F(MainWindow, EmptyNameWarnsAndKeepsThePreviousCounts)
     EXPECT_EQ(labels(countLabels), (QStringList{"2", "1", "1", "0", "2", "1", "0", "1", "1"}));
 }
 
-TEST_F(MainWindow, NameWithoutLettersGivesZeroesAndTheBirthForceAsReality)
+// A name with no letter that has a value warns as an empty name does and
+// computes nothing; one letter that counts is enough.
+TEST_F(MainWindow, ANameWithoutRussianLettersWarnsAndComputesNothing)
 {
-    window.Edit1->setText(QStringLiteral("123"));
+    const struct {
+        const char* typed;
+        bool computed;
+    } cases[] = {
+        {"JOHN", false}, {"STRAßE", false},    {"123", false}, {"-!?", false},
+        {"😀😀", false},   {"АННА-MARIA", true}, {"J.Я", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform.calls.clear();
+        window.Edit1->setText(QString::fromUtf8(c.typed));
+        window.Button1->click();
+        const bool warned =
+            platform.calls.contains(QStringLiteral("warning: Введите имя русскими буквами!"));
+        EXPECT_EQ(warned, !c.computed);
+        EXPECT_EQ(shown()[0].isEmpty(), !c.computed);
+    }
+}
+
+// A letter typed as a base and a combining mark is the letter itself.
+TEST_F(MainWindow, ADecomposedLetterIsTheComposedOne)
+{
+    window.Edit1->setText(QStringLiteral("ЙОЖ"));
     window.Button1->click();
-    EXPECT_EQ(shown(), (QStringList{"0", "9", "0", "0", "9"}));
-    EXPECT_EQ(labels(countLabels), QStringList(9, "0"));
-    EXPECT_EQ(labels(planeLabels), QStringList(5, "0"));
+    const QStringList composed = shown() + labels(countLabels + planeLabels);
+    window.Edit1->setText(QStringLiteral("И\u0306ОЕ\u0308Ж"));
+    window.Button1->click();
+    EXPECT_EQ(window.Edit1->text(), QStringLiteral("ЙОЁЖ"));
+    window.Edit1->setText(QStringLiteral("И\u0306ОЖ"));
+    window.Button1->click();
+    EXPECT_EQ(window.Edit1->text(), QStringLiteral("ЙОЖ"));
+    EXPECT_EQ(shown() + labels(countLabels + planeLabels), composed);
+}
+
+// A clock beyond the years the program computes with is said to be so.
+TEST_F(MainWindow, TodayBeyondTheYearsComputedIsRefused)
+{
+    for (const QDate today : {QDate(10000, 1, 1), QDate(-1, 12, 31)}) {
+        SCOPED_TRACE(today.toString(QStringLiteral("dd.MM.yyyy")).toStdString());
+        platform.calls.clear();
+        platform.todayDate = today;
+        window.Button1->click();
+        EXPECT_EQ(platform.calls.filter("error: "),
+                  QStringList(QStringLiteral("error: Часы компьютера показывают %1: программа "
+                                             "считает только для годов от 1 до 9999.")
+                                  .arg(today.toString(QStringLiteral("dd.MM.yyyy")))));
+        EXPECT_EQ(shown(), QStringList(5, QString()));
+    }
+    platform.todayDate = QDate(9999, 12, 31);
+    window.Button1->click();
+    EXPECT_EQ(shown(), (QStringList{"4", "9", "8", "5", "4"}));
 }
 
 TEST_F(MainWindow, NewCalculationEmptiesNameAndResultsButKeepsTheDate)

@@ -35,6 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace zifarion;
 
 namespace {
@@ -99,6 +102,27 @@ TEST_F(ReportWindow, APdfNameSavesTheReportAsAPdfHeadedByTheCalculation)
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("АЛЕКСАНДР, 10.01.1960"));
     EXPECT_EQ(lines[1], QStringLiteral("ShSud(4).txt"));
+}
+
+// A calculation that failed («Введите имя!») after an earlier report leaves
+// the report window with empty blocks only: neither form of Save writes them.
+TEST_F(ReportWindow, AfterAFailedCalculationThereIsNoReportToSave)
+{
+    forms.Form1->Edit1->clear();
+    forms.Form1->Button1->click();
+    report.FormActivate(&report);
+    ASSERT_EQ(report.memoText().text(), QStringLiteral("\r\n").repeated(9));
+    for (const char* name : {"report.txt", "report.pdf"}) {
+        SCOPED_TRACE(name);
+        platform.calls.clear();
+        platform.saveNames = {folder.filePath(QString::fromUtf8(name))};
+        report.BitBtn1->click();
+        EXPECT_EQ(platform.calls.filter("warning: "),
+                  QStringList({QStringLiteral(
+                      "warning: Нет отчёта для сохранения: сначала выполните расчёт.")}));
+        EXPECT_TRUE(platform.calls.filter("save dialog").isEmpty());
+    }
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
 TEST_F(ReportWindow, CancellingTheDialogWritesNothing)
@@ -171,8 +195,8 @@ TEST_F(ReportWindow, AFullDiskShowsWhyAndKeepsTheOldFile)
     platform.saveNames = {path};
     platform.confirmAnswers = {true};
     report.BitBtn1->click();
-    // The reason is Qt's own text, in the language the program speaks.
-    const QString reason = QCoreApplication::translate("QIODevice", "No space left on device");
+    // The reason is the system's own text, in the language the program speaks.
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
     EXPECT_EQ(
         platform.calls.filter("error: "),
         QStringList({QStringLiteral("error: Cannot write file \"%1\". %2.").arg(path, reason)}));

@@ -82,14 +82,16 @@ TEST_F(TopicWindows, CalculateFillsEveryTopicAndShowsTheAssembledReport)
     EXPECT_EQ(forms.Form13->Memo1->textCursor().position(), 0);
 }
 
-TEST_F(TopicWindows, ANumberZeroLeavesItsMemoEmptyAndItsBlockAnEmptyLine)
+// A name without a letter that counts would give the numbers 0 and empty
+// blocks; it is refused, and no topic window reads a text.
+TEST_F(TopicWindows, ANameWithoutLettersThatCountFillsNoWindow)
 {
     calculate(QStringLiteral("123"), QDate(1960, 1, 10));
     EXPECT_EQ(errors(), QStringList());
-    EXPECT_EQ(memo(forms.Form2), QString());
-    EXPECT_EQ(memo(forms.Form4), QString());
-    EXPECT_TRUE(
-        report().startsWith("\r\nSilaLife/SilaLife(9).txt\r\n\r\n\r\n\r\nShReal/ShReal(9).txt"));
+    EXPECT_TRUE(platform.calls.contains(QStringLiteral("warning: Введите имя русскими буквами!")));
+    for (const QString& text : {memo(forms.Form2), memo(forms.Form3), memo(forms.Form10)})
+        EXPECT_EQ(text, QString());
+    EXPECT_FALSE(forms.Form13->isVisible());
 }
 
 TEST_F(TopicWindows, TwoCalculationsGiveEachTextOnce)

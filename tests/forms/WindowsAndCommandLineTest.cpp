@@ -40,7 +40,7 @@ TEST(WindowsAndCommandLine, MakeTheSameReport)
     };
     const Row rows[] = {
         {"the first example", QStringLiteral("АЛЕКСАНДР"), {1960, 1, 10}, {2025, 12, 14}},
-        {"a name without letters", QStringLiteral("123"), {1960, 1, 10}, {2025, 12, 14}},
+        {"a name of letters and signs", QStringLiteral("Я-123"), {1960, 1, 10}, {2025, 12, 14}},
         {"the longest name", QStringLiteral("ИИИИИИИИИИИИ"), {1999, 12, 29}, {2010, 1, 1}},
         {"leap days", QStringLiteral("МАРИЯ"), {1980, 2, 29}, {2024, 2, 29}},
         {"a short name", QStringLiteral("АННА"), {1980, 3, 5}, {2025, 12, 31}},

@@ -178,18 +178,51 @@ TEST_F(MusicPlayerTest, PlayAdvancesStopHoldsAndPlayStartsOver)
     EXPECT_TRUE(WaitFor([&] { return player.position() < 8192; }));
 }
 
-TEST_F(MusicPlayerTest, EndsAtOnceWhilePlaying)
+// An output that plays nothing and notes each call made to it.
+class NotingAudioOutput final : public AudioOutput {
+public:
+    explicit NotingAudioOutput(std::shared_ptr<std::vector<std::string>> calls)
+        : m_calls(std::move(calls))
+    {}
+    ~NotingAudioOutput() override { note("destroyed"); }
+
+    std::optional<SDL_AudioSpec> open(const SDL_AudioSpec& wanted) override
+    {
+        note("open");
+        return wanted;
+    }
+    void setRunning(bool running) override { note(running ? "run" : "pause"); }
+    void lock() override {}
+    void unlock() override {}
+    void close() override { note("close"); }
+
+private:
+    void note(const char* call)
+    {
+        const std::lock_guard guard(m_mutex);
+        m_calls->push_back(call);
+    }
+    static inline std::mutex m_mutex;
+    std::shared_ptr<std::vector<std::string>> m_calls;
+};
+
+// The end of the player waits for its thread to pause and close the output;
+// nothing of the player is used after it (ThreadSanitizer checks this test).
+TEST_F(MusicPlayerTest, EndsWithTheOutputClosedAndItsThreadGone)
 {
-    std::optional<MusicPlayer> player(std::in_place, MusicFile());
-    player->play();
-    ASSERT_TRUE(WaitFor([&] { return player->position() > 0; }));
-    // The loop never ends, so a player that waited for its music would stay.
-    Watchdog late(30s, [] {});
-    player.reset();
-    EXPECT_FALSE(late.fired()) << "the player waited for its music";
+    const auto calls = std::make_shared<std::vector<std::string>>();
+    {
+        MusicPlayer player(PcmWave(std::vector<qint16>(4096, 100), 22050),
+                           std::make_unique<NotingAudioOutput>(calls));
+        player.play();
+        ASSERT_TRUE(WaitFor([&] { return player.state() == State::Playing; }));
+    }
+    EXPECT_EQ(*calls, (std::vector<std::string>{"open", "run", "pause", "close", "destroyed"}));
 }
 
-// A sound server that never answers holds up only the player's own thread.
+// A sound server that never answers holds up only the player's own thread:
+// the end of the player gives up waiting for it, and the gate is still shut
+// when the test goes on past the player.
 TEST_F(MusicPlayerTest, AHungOutputLeavesTheCallerFreeAndSilent)
 {
     const auto gate = std::make_shared<Gate>();

@@ -25,15 +25,18 @@ SmallDisk::~SmallDisk()
         ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
 }
 
-void SmallDisk::fill() const
+bool SmallDisk::fill(qint64 spare) const
 {
     const int handle = ::open(QFile::encodeName(filePath(QStringLiteral("filler"))).constData(),
                               O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (handle < 0)
-        return;
+        return false;
     const char block[4096] = {};
     for (std::size_t size = sizeof block; size > 0; size /= 2)
         while (::write(handle, block, size) > 0) {
         }
+    const off_t size = ::lseek(handle, 0, SEEK_END);
+    const bool filled = spare == 0 || (size > spare && ::ftruncate(handle, size - spare) == 0);
     ::close(handle);
+    return filled;
 }

@@ -17,8 +17,10 @@ public:
     const QString& why() const { return m_why; }
     QString filePath(const QString& name) const { return m_dir.filePath(name); }
 
-    // Takes every byte that is left, so the next write fails for lack of space.
-    void fill() const;
+    // Takes every byte that is left but `spare`, so that a write of more than
+    // `spare` bytes is cut short and the next one fails for lack of space.
+    // False when the disk could not be filled so.
+    bool fill(qint64 spare = 0) const;
 
 private:
     QTemporaryDir m_dir;

@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -63,35 +65,90 @@ QString Reason(int error)
 }
 
 // A full disk must neither empty the file being replaced nor pass for a
-// success, whether the report fits in a write buffer or not.
+// success, whether the report fits in a write buffer or not, and whether the
+// disk is full from the start or fills part-way, the first write taking only
+// part of the bytes and the next failing.
 TEST(SaveReportFile, AFullDiskLeavesTheOldFileAndSaysWhy)
 {
-    const SmallDisk disk;
-    if (!disk.mounted())
-        GTEST_SKIP() << disk.why().toStdString();
-    const QString path = disk.filePath(QStringLiteral("report.txt"));
-    Write(path, "old\r\n");
-    disk.fill();
-
-    for (const qsizetype size : {qsizetype(100), qsizetype(20000), qsizetype(300000)}) {
-        SCOPED_TRACE(size);
-        EXPECT_EQ(FailureOf([&] { SaveReportFile(path, QString(size, u'Ж')); }),
-                  QStringLiteral("Cannot write file \"%1\". %2").arg(path, Reason(ENOSPC)));
-        EXPECT_EQ(Contents(path), "old\r\n");
-        EXPECT_EQ(QDir(disk.filePath({})).entryList(QDir::Files),
-                  QStringList({"filler", "report.txt"}));
+    const struct {
+        const char* name;
+        qint64 spare;
+        QList<qsizetype> sizes;
+    } cases[] = {
+        {"full from the start", 0, {100, 20000, 300000}},
+        {"filling part-way", 16384, {20000, 300000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SmallDisk disk;
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.why().toStdString();
+        const QString path = disk.filePath(QStringLiteral("report.txt"));
+        Write(path, "old\r\n");
+        ASSERT_TRUE(disk.fill(c.spare));
+        for (const qsizetype size : c.sizes) {
+            SCOPED_TRACE(size);
+            EXPECT_EQ(FailureOf([&] { SaveReportFile(path, QString(size, u'Ж')); }),
+                      QStringLiteral("Cannot write file \"%1\". %2").arg(path, Reason(ENOSPC)));
+            EXPECT_EQ(Contents(path), "old\r\n");
+            EXPECT_EQ(QDir(disk.filePath({})).entryList(QDir::Files | QDir::Hidden),
+                      QStringList({"filler", "report.txt"}));
+        }
     }
 }
 
-TEST(SaveReportFile, KeepsThePermissionsOfTheFileItReplaces)
+struct Owner {
+    uid_t user;
+    gid_t group;
+    mode_t mode;
+    bool operator==(const Owner&) const = default;
+};
+
+Owner OwnerOf(const QString& path)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("report.txt"));
-    Write(path, "old");
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
-    SaveReportFile(path, QStringLiteral("new"));
-    EXPECT_EQ(Contents(path), "new\r\n");
-    EXPECT_EQ(Mode(path), 0640u);
+    struct stat status {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    return {status.st_uid, status.st_gid, status.st_mode & 07777};
+}
+
+void PrintTo(const Owner& owner, std::ostream* out)
+{
+    *out << owner.user << ':' << owner.group << " mode " << std::oct << owner.mode << std::dec;
+}
+
+// A replaced file keeps what a safe save keeps: its mode bits, and its owner
+// and group where the writer may set them (root may give them back).
+TEST(SaveReportFile, KeepsTheModeOwnerAndGroupOfTheFileItReplaces)
+{
+    const uid_t self = geteuid();
+    const gid_t group = getegid();
+    const struct {
+        const char* name;
+        Owner owner;
+        bool onlyRoot;
+    } cases[] = {
+        {"rw-r-----", {self, group, 0640}, false},
+        {"read only", {self, group, 0444}, false},
+        {"set-group-id", {self, group, 02755}, false},
+        {"another owner", {65534, 65534, 0640}, true},
+        {"another owner, set-group-id", {65534, 65534, 02750}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.onlyRoot && self != 0)
+            continue;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.txt"));
+        Write(path, "old");
+        const QByteArray name = QFile::encodeName(path);
+        ASSERT_EQ(::chown(name.constData(), c.owner.user, c.owner.group), 0);
+        ASSERT_EQ(::chmod(name.constData(), c.owner.mode), 0);
+        SaveReportFile(path, QStringLiteral("new"));
+        EXPECT_EQ(Contents(path), "new\r\n");
+        EXPECT_EQ(OwnerOf(path), c.owner);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({"report.txt"}));
+    }
 }
 
 // Changes the effective user for one test, so that root meets the
@@ -136,6 +193,85 @@ TEST(SaveReportFile, WritesInPlaceWhereTheFolderIsReadOnly)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"report.txt"}));
 }
 
+// Writers at once onto a file written in place each write a whole report:
+// one waits for the other, and a shorter report leaves no tail of a longer one.
+TEST(SaveReportFile, WritersAtOnceInPlaceLeaveOneWholeReport)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/report.txt");
+    Write(path, "old");
+    const QByteArray folderName = QFile::encodeName(folder);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(folderName.constData(), 0555), 0);
+    constexpr int kWriters = 8;
+    QList<QByteArray> reports;
+    for (int writer = 0; writer < kWriters; ++writer)
+        reports << SavedReportBytes(QString((kWriters - writer) * 5000, QChar(u'А' + writer)));
+    {
+        const EffectiveUser nobody(geteuid() == 0 ? 65534 : geteuid());
+        for (int round = 0; round < 20; ++round) {
+            std::vector<std::thread> writers;
+            std::atomic<int> failures = 0;
+            for (int writer = 0; writer < kWriters; ++writer) {
+                writers.emplace_back([&, writer] {
+                    if (!FailureOf([&] { SaveReportBytes(path, reports[writer]); }).isEmpty())
+                        ++failures;
+                });
+            }
+            for (std::thread& writer : writers)
+                writer.join();
+            EXPECT_EQ(failures, 0);
+            const QByteArray contents = Contents(path);
+            EXPECT_TRUE(reports.contains(contents))
+                << "round " << round << ": " << contents.size() << " bytes, starting "
+                << contents.left(2).toHex().toStdString();
+        }
+    }
+    ::chmod(folderName.constData(), 0755);
+}
+
+// What stands under the name decides: a link's file is replaced and the link
+// stays; a loop of links is an error; a folder of reports follows no link and
+// writes into nothing but regular files.
+TEST(OutputFile, LinksAndWhatAFolderOfReportsRefuses)
+{
+    QTemporaryDir dir;
+    const auto at = [&dir](const char* name) { return dir.filePath(QString::fromUtf8(name)); };
+    Write(at("file"), "old");
+    ASSERT_EQ(::symlink("file", QFile::encodeName(at("link")).constData()), 0);
+    ASSERT_EQ(::symlink("loop", QFile::encodeName(at("loop")).constData()), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at("fifo")).constData(), 0600), 0);
+    const auto save = [](const QString& path, OutputFile::Accepts accepts) {
+        return FailureOf([&] {
+            OutputFile file(path, accepts);
+            file.write("new");
+            file.commit();
+        });
+    };
+    using enum OutputFile::Accepts;
+    const QString created = QStringLiteral("Cannot create file \"%1\". %2");
+
+    EXPECT_EQ(save(at("link"), StreamsWithoutWaiting), QString());
+    EXPECT_TRUE(QFileInfo(at("link")).isSymLink());
+    EXPECT_EQ(Contents(at("file")), "new");
+
+    EXPECT_EQ(save(at("loop"), StreamsWaiting), created.arg(at("loop"), Reason(ELOOP)));
+    EXPECT_TRUE(QFileInfo(at("loop")).isSymLink());
+
+    Write(at("file"), "old");
+    EXPECT_EQ(save(at("link"), RegularFilesOnly),
+              created.arg(at("link"), "A symbolic link, which is not followed here"));
+    EXPECT_EQ(Contents(at("file")), "old");
+    EXPECT_EQ(save(at("fifo"), RegularFilesOnly), created.arg(at("fifo"), "Not a regular file"));
+    EXPECT_EQ(save(at("new"), RegularFilesOnly), QString());
+    EXPECT_EQ(Contents(at("new")), "new");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList({"fifo", "file", "link", "loop", "new"}));
+}
+
 // What is not a regular file is written into, never replaced by one, or
 // refused; a window never waits for a FIFO's reader.
 TEST(OutputFile, NeverReplacesWhatIsNotARegularFile)
@@ -161,7 +297,7 @@ TEST(OutputFile, NeverReplacesWhatIsNotARegularFile)
             received.append(buffer, count);
         ::close(handle);
     });
-    OutputFile waiting(fifo, OutputFile::FifoWithoutReader::Wait);
+    OutputFile waiting(fifo, OutputFile::Accepts::StreamsWaiting);
     waiting.write("through\r\n");
     waiting.commit();
     reader.join();

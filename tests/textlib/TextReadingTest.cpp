@@ -127,9 +127,17 @@ std::vector<ReadCase> ReadCases()
         {"lone CR", "a\rb\r\n", Text(u"a\r\nb\r\n"), Text(u"ab\r\n")},
         {"LF CR", "a\n\rb", Text(u"a\r\n\r\nb"), Text(u"a\r\nb\r\n")},
         {"CR at the end", "a\r", Text(u"a\r\n"), Text(u"a\r\n")},
+        // A text saved as UTF-8, with or without a mark, is read as UTF-8.
         {"UTF-8 mark", "\xef\xbb\xbf\xd0\x96\xd1\x83\xd0\xba\r\n", Text(u"Жук\r\n"),
-         Text(u"п»їР–СѓРє\r\n")},
-        {"UTF-8 mark twice", "\xef\xbb\xbf\xef\xbb\xbfz", Text(u"\ufeffz"), Text(u"п»їп»їz\r\n")},
+         Text(u"Жук\r\n")},
+        {"UTF-8 mark twice", "\xef\xbb\xbf\xef\xbb\xbfz", Text(u"\ufeffz"), Text(u"\ufeffz\r\n")},
+        {"UTF-8 without a mark",
+         "\xd0\xa7\xd0\x98\xd0\xa1\xd0\x9b\xd0\x9e \xf0\x9f\x98\x80\n\xd1\x91",
+         Text(u"ЧИСЛО 😀\r\nё"), Text(u"ЧИСЛО 😀\r\nё\r\n")},
+        // Line reading judges the text before byte 26, whole-file loading all of it.
+        {"UTF-8 up to byte 26", "\xd0\x96\r\n\032\xc0", Text(u"Р–\r\n\032А"), Text(u"Ж\r\n")},
+        {"UTF-8 mark, then bytes that are not", "\xef\xbb\xbf\xc0z", Text(u"\ufffdz"),
+         Text(u"\ufffdz\r\n")},
         {"UTF-16 LE mark", Bytes("\xff\xfez\0\n\0\x16\x04"sv), Text(u"z\r\nЖ"),
          Text(u"яюz\0\r\n\0\x16\x04\r\n"sv)},
         {"UTF-16 BE mark", Bytes("\xfe\xff\0z\0\r\0\n\x04\x16"sv), Text(u"z\r\nЖ"),
@@ -143,6 +151,10 @@ std::vector<ReadCase> ReadCases()
          Text(u"a\r\n\r\nb\r\n")},
         {"Windows-1251", "\xc0\xe1\xe2\r\n\xa8\xb8\x97\xb9", Text(u"Абв\r\nЁё—№"),
          Text(u"Абв\r\nЁё—№\r\n")},
+        // Two Windows-1251 characters that happen to form valid UTF-8 (Р and
+        // the byte of Ј) in a text that is not UTF-8 as a whole.
+        {"Windows-1251 with a valid UTF-8 pair", "\xd0\xa3 \xc0\xe1", Text(u"РЈ Аб"),
+         Text(u"РЈ Аб\r\n")},
         // The first break straddles the end of the reading buffer.
         {"lines longer than the buffer", x + "\r\n" + y + "\n" + "z",
          QString::fromLatin1(x + "\r\n" + y + "\r\nz"),
