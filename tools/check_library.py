@@ -248,7 +248,8 @@ def sample_problems(problems, texts, claims, report_program, count):
         a, b = claim_pairs[pair][0]
         problems.add("claims", pair, f"claim «{a}» against «{b}», selected together in "
                      f"{found.reports[pair]} reports, e.g. {reader.name} {reader.date_text}")
-    figures.append(f"reports with a conflict of claims: {_percent(found.reports_with_any, len(sample))}")
+    figures.append("reports with a conflict of claims: "
+                   + _percent(found.reports_with_any, len(sample)))
     by_rule = defaultdict(dict)
     for pair, tag_pairs in claim_pairs.items():
         for tags in tag_pairs:
@@ -316,7 +317,8 @@ def print_problems(problems, prefixes, advisory):
     groups = defaultdict(int)
     for p in concerning:
         groups[p[0]] += 1
-    print(f"{len(concerning)} problems ({', '.join(f'{g} {n}' for g, n in sorted(groups.items()))}); "
+    by_group = ", ".join(f"{g} {n}" for g, n in sorted(groups.items()))
+    print(f"{len(concerning)} problems ({by_group}); "
           f"{failing} fail the check")
     return failing
 

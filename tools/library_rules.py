@@ -23,7 +23,8 @@ class Rule:
     spare: tuple = ()
 
     def finds(self, name, text):
-        if (self.only and not name.startswith(self.only)) or (self.spare and name.startswith(self.spare)):
+        if ((self.only and not name.startswith(self.only))
+                or (self.spare and name.startswith(self.spare))):
             return []
         found = []
         for sentence in SENTENCE.split(text):
@@ -92,7 +93,8 @@ BODY = [
 # What a digit missing from the name means is said once a report, in the summary of the planes.
 ABSENCE_DEFINED = [
     Rule("the missing digit defined again",
-         r"^\s*(цифр\w*, (котор\w+ (\w+ ){0,4}(нет|тихо)|отсутств\w*|не вош\w*)|отсутствующ\w+ (в имени )?цифр\w*|"
+         r"^\s*(цифр\w*, (котор\w+ (\w+ ){0,4}(нет|тихо)|отсутств\w*|не вош\w*)|"
+         r"отсутствующ\w+ (в имени )?цифр\w*|"
          r"недостающ\w+ (в имени )?цифр\w*|нуль под|когда (какой-то |какой-либо )?цифры нет)",
          spare=("PlanV/SumPlan/",)),
 ]

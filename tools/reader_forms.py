@@ -201,7 +201,8 @@ ROLE_STEM = (r"(?:\w{2,}(?:тел|ник|щик|чик|ист|ец|льц|нц|�
 ROLE_NOMINATIVE = re.compile(ROLE_STEM + r"ь?")
 ROLE_ACCUSATIVE = re.compile(ROLE_STEM + r"[яа]")
 ROLE_INSTRUMENTAL = re.compile(ROLE_STEM + r"(?:ем|ом)")
-FEMININE_ROLE = re.compile(r"\w{3,}(?:ниц|щиц|чиц)(?:а|у|ей|ы)|\w{3,}ин(?:я|ю|ей)|хозяйк\w*|подруг\w*|"
+FEMININE_ROLE = re.compile(r"\w{3,}(?:ниц|щиц|чиц)(?:а|у|ей|ы)|\w{3,}ин(?:я|ю|ей)|"
+                           r"хозяйк\w*|подруг\w*|"
                            r"\w{3,}ист(?:ка|ку|кой)")
 # Nouns of those shapes that are no roles, or that name a man and a woman alike.
 NOT_ROLES = {"человек", "человека", "человеком", "друг", "друга", "другом", "лидер", "лидера",
@@ -278,7 +279,8 @@ def _role_places(words):
             candidate = words[j].lower()
             if candidate in NOT_ROLES or words[j - 1].lower() in PREPOSITIONS - {"в"}:
                 continue
-            if any(shape.fullmatch(candidate) for shape in shapes) or FEMININE_ROLE.fullmatch(candidate):
+            if (any(shape.fullmatch(candidate) for shape in shapes)
+                    or FEMININE_ROLE.fullmatch(candidate)):
                 hits.append(j)
     if len(words) > 1 and words[0].lower().endswith(("ому", "ему")) and ROLE_DATIVE.fullmatch(
             words[1].lower()):
@@ -309,7 +311,8 @@ def _predicate_places(words):
     hits = []
     for i, word in enumerate(words):
         low = word.lower()
-        linking = READER_LINKING.fullmatch(low) or (low == "себя" and i and _is_reader(words[i - 1]))
+        linking = READER_LINKING.fullmatch(low) or (
+            low == "себя" and i and _is_reader(words[i - 1]))
         if not linking or THIRD_PERSONS & {w.lower() for w in words[:i]}:
             continue
         for j in range(i + 1, min(i + 3, len(words))):
