@@ -235,9 +235,9 @@ TEST_F(MusicPlayerTest, AHungOutputLeavesTheCallerFreeAndSilent)
             player.play();
             player.stop();
             player.play();
-            std::this_thread::sleep_for(200ms);
+            // Decoded, then held in opening the output.
+            ASSERT_TRUE(WaitFor([&] { return player.decodedSampleCount() == kMusicSamples; }));
             EXPECT_EQ(player.state(), State::Preparing);
-            EXPECT_EQ(player.decodedSampleCount(), kMusicSamples);
             EXPECT_EQ(player.position(), 0);
         }
         EXPECT_FALSE(release.fired()) << "the player waited for the hung output";
