@@ -11,9 +11,10 @@ CMAKE_FLAGS += -DZIFARION_WERROR=ON
 endif
 
 SANITIZE_DIR ?= build-sanitize
+CHECKS_DIR ?= build-checks
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup configure build run test bench package fuzz sanitize clean
+.PHONY: all setup configure build run test bench package fuzz sanitize checks clean
 
 all: build
 
@@ -51,8 +52,9 @@ fuzz: build
 # The whole suite once more, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer: any error or leak stops the test that meets it.
 # The checks of the package, the formatting and the Windows sources run no
-# code of ours, so they run in `make test` only. SDL keeps memory for threads
-# it did not start that nothing frees; tests/sanitizer/lsan.supp names it.
+# code of ours, so they run in `make test` and `make checks` only. SDL keeps
+# memory for threads it did not start that nothing frees;
+# tests/sanitizer/lsan.supp names it.
 SANITIZE_SKIP = ^(package_.*|formatting|windows_syntax)$$
 # Then the tests that start threads of their own (the music's thread, the
 # saving threads of --out-dir) once more, built with ThreadSanitizer.
@@ -75,5 +77,14 @@ sanitize: setup
 		TSAN_OPTIONS=halt_on_error=1:suppressions=$(CURDIR)/tests/sanitizer/tsan.supp \
 		ctest --output-on-failure -R '$(TSAN_PATTERN)'
 
+# What the sanitizer build leaves out, on a plain build of the programs alone:
+# the package, the formatting, the Windows sources, the library and the fuzz
+# targets replaying their corpus. No test program is built here.
+checks: setup
+	cmake -S . -B $(CHECKS_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZIFARION_TEST_PROGRAMS=OFF \
+		-DZIFARION_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(CHECKS_DIR) -j $(JOBS)
+	cd $(CHECKS_DIR) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(CHECKS_DIR)

@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Zifarion"));
     zifarion::LoadEmbeddedResources();
     zifarion::RegisterFontSubstitutes();
-    zifarion::DesktopPlatform platform;
+    zifarion::DesktopPlatform platform(zifarion::EmbeddedMusic());
     zifarion::Forms forms;
     const std::unique_ptr<zifarion::FormSet> windows = zifarion::StartUp(forms, platform, 0ms);
     return QuitAtFirstPaint(forms.Form1);

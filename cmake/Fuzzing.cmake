@@ -1,7 +1,7 @@
 # The fuzz targets need clang's libFuzzer, so they are built by clang in a
-# build of their own, build/fuzz, as part of this build. Each runs for ten
-# seconds as a test, so a regression on their inputs fails `make test`;
-# `make fuzz` runs them longer.
+# build of their own, build/fuzz, as part of this build. Each replays its
+# corpus as a test, so a regression on those inputs fails `make test`;
+# `make fuzz` explores for new ones.
 find_program(ZIFARION_CLANGXX NAMES clang++ clang++-14)
 if(NOT ZIFARION_CLANGXX)
     message(WARNING "No clang++: the fuzz targets are not built or run")
@@ -25,7 +25,7 @@ ExternalProject_Add(zifarion_fuzz
 
 foreach(target IN LISTS ZIFARION_FUZZ_TARGETS)
     add_test(NAME ${target}
-        COMMAND ${PROJECT_SOURCE_DIR}/fuzz/run-fuzzer ${ZIFARION_FUZZ_BINARY_DIR}/bin/${target} 10
+        COMMAND ${PROJECT_SOURCE_DIR}/fuzz/run-fuzzer ${ZIFARION_FUZZ_BINARY_DIR}/bin/${target} 0
             ${CMAKE_BINARY_DIR}/fuzz-work)
     set_tests_properties(${target} PROPERTIES TIMEOUT 120 LABELS fuzz)
 endforeach()

@@ -6,11 +6,11 @@
 #include "forms/FormSet.h"
 #include "forms/Forms.h"
 #include "forms/RememberedSettings.h"
-#include "forms/RussianLanguage.h"
 #include "forms/Unit1.h"
 #include "forms/Unit13.h"
 #include "forms/WindowLook.h"
 #include "platform/DesktopPlatform.h"
+#include "platform/RussianLanguage.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -62,7 +62,7 @@ int RunApplication(int argc, char* argv[])
     LoadEmbeddedResources();
     RegisterFontSubstitutes();
 
-    DesktopPlatform platform;
+    DesktopPlatform platform(EmbeddedMusic());
     Forms forms;
     // In the user's configuration folder, ~/.config/Zifarion/Zifarion.ini on Linux.
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zifarion"),

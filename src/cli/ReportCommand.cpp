@@ -71,7 +71,7 @@ int Run(const ReportMode& mode, const Streams& streams)
     const QString report = RequestReport(mode.request, mode.today, reader);
     if (mode.pdf) {
         WriteTo(mode.pdf,
-                ReportPdf({mode.request.name, mode.request.dateText}, report, DefaultReportFont()),
+                ReportPdf({mode.request.name, mode.request.dateText}, report, ReportFont()),
                 streams);
     }
     if (mode.out)

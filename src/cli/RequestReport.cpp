@@ -1,6 +1,7 @@
 #include "RequestReport.h"
 
 #include "core/Error.h"
+#include "core/NameRule.h"
 #include "textlib/Report.h"
 
 namespace zifarion::cli {
@@ -10,7 +11,7 @@ QString RequestReport(const Request& request, const QString& todayText, LibraryR
     const std::optional<Calculation> calculation =
         Calculate({request.name, request.dateText, todayText});
     if (!calculation)
-        throw Error(QStringLiteral("Введите имя!"));
+        throw Error(kEnterNameWarning);
     return ComposeReport(*calculation, reader);
 }
 

@@ -25,8 +25,14 @@ struct CodePage {
         QByteArray all(256, '\0');
         for (int byte = 0; byte < 256; ++byte)
             all[byte] = static_cast<char>(byte);
-        const QString decoded = QStringDecoder("windows-1251").decode(all);
-        const QByteArray encoded = QStringEncoder("windows-1251").encode(decoded);
+        QStringDecoder decoder("windows-1251");
+        QStringEncoder encoder("windows-1251");
+        // Without the converter every letter would turn into "?" and every
+        // number into 0: no result at all is better.
+        if (!decoder.isValid() || !encoder.isValid())
+            qFatal("Qt has no Windows-1251 converter; Zifarion cannot read its texts");
+        const QString decoded = decoder.decode(all);
+        const QByteArray encoded = encoder.encode(decoded);
         const bool aligned = decoded.size() == 256 && encoded.size() == 256;
         for (int byte = 0; byte < 256; ++byte) {
             const char16_t character = aligned ? decoded[byte].unicode() : kNoCharacter;

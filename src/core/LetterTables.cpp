@@ -38,22 +38,6 @@ constexpr int ValueOf(LetterCode code)
 }
 } // namespace
 
-int LetterValue(LetterCode code)
-{
-    return ValueOf(code);
-}
-
-int VowelValue(LetterCode code)
-{
-    return IsVowel(code) ? LetterValue(code) : 0;
-}
-
-// Й and the two signs Ъ and Ь count with the consonants.
-int ConsonantValue(LetterCode code)
-{
-    return IsVowel(code) ? 0 : LetterValue(code);
-}
-
 const std::array<LetterClass, 256>& LetterClasses()
 {
     static constexpr std::array<LetterClass, 256> classes = [] {

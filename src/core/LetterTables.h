@@ -8,12 +8,10 @@ namespace zifarion {
 // tables know the 33 Cyrillic capitals; every other code is worth 0.
 using LetterCode = unsigned char;
 
-int LetterValue(LetterCode code);
-int VowelValue(LetterCode code);
-int ConsonantValue(LetterCode code);
-
-// The three tables at once: a code's LetterValue, and whether that value
-// counts with the vowels or with the consonants.
+// The letter values at once: a code's value (А..Я without Ё are numbered
+// 1..9 over and over, Ё is worth what Е is worth, every other code 0), and
+// whether that value counts with the vowels or, as Й, Ъ and Ь do, with the
+// consonants.
 struct LetterClass {
     int value = 0;
     bool vowel = false;

@@ -1,5 +1,6 @@
 #include "EmbeddedResources.h"
 
+#include <QFile>
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -13,6 +14,12 @@ namespace zifarion {
 void LoadEmbeddedResources()
 {
     InitZifarionResources();
+}
+
+QByteArray EmbeddedMusic()
+{
+    QFile wave(QStringLiteral(":/music/WAVE_0.wav"));
+    return wave.open(QIODevice::ReadOnly) ? wave.readAll() : QByteArray();
 }
 
 } // namespace zifarion

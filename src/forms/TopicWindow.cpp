@@ -6,6 +6,7 @@
 #include "WindowLook.h"
 
 #include "core/DateText.h"
+#include "pdf/ReportPdf.h"
 #include "platform/Platform.h"
 #include "textlib/TopicFill.h"
 
@@ -26,7 +27,7 @@ TopicWindow::TopicWindow(Topic topic, const Look& look, Forms& forms, Platform& 
     // to the top; the others are appended to line by line.
     const bool coreNumber = ReplacesItsText(topic);
     Memo1->setGeometry(8, 8, 713, 393);
-    Memo1->setFont(coreNumber ? PixelFont(kMsSansSerif, 13) : PixelFont(kTimesNewRoman, 16));
+    Memo1->setFont(coreNumber ? PixelFont(kMsSansSerif, 13) : ReportFont());
     Memo1->setVerticalScrollBarPolicy(topic == Topic::Reality ? Qt::ScrollBarAlwaysOff
                                                               : Qt::ScrollBarAlwaysOn);
     Memo1->setAccessibleName(m_caption);

@@ -370,7 +370,7 @@ void TForm1::Button1Click(QObject*)
 void TForm1::showWorking()
 {
     if (!m_workingWindow)
-        m_workingWindow = new WorkingWindow(this);
+        m_workingWindow = new WorkingWindow(m_platform, this);
     m_workingWindow->showCalculation(m_lastCalculation);
     m_workingWindow->show();
     m_workingWindow->raise();

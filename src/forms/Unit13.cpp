@@ -25,7 +25,7 @@
 namespace zifarion {
 
 TForm13::TForm13(Forms& forms, Platform& platform)
-    : MemoForm(forms, platform), m_look{PixelFont(kTimesNewRoman, 16), Qt::black}
+    : MemoForm(forms, platform), m_look{ReportFont(), Qt::black}
 {
     setObjectName(QStringLiteral("Form13"));
     setWindowTitle(QStringLiteral("Интерпретация..."));
@@ -204,7 +204,7 @@ void TForm13::BitBtn2Click(QObject*)
 
 void TForm13::PrintStrings(const QStringList& strings)
 {
-    if (!m_platform.printLines(strings, PixelFont(kTimesNewRoman, 16)))
+    if (!m_platform.printLines(strings, ReportFont()))
         m_platform.showError(this, QStringLiteral("Error Printing text."));
 }
 

@@ -3,10 +3,9 @@
 #include "WindowLook.h"
 
 #include "core/WorkingText.h"
+#include "platform/Platform.h"
 
-#include <QClipboard>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -23,7 +22,8 @@ const QString kNoCalculationYet =
                    "нажмите «Расчёт»: здесь появится, как получилось каждое число.");
 } // namespace
 
-WorkingWindow::WorkingWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+WorkingWindow::WorkingWindow(Platform& platform, QWidget* owner)
+    : QWidget(owner, Qt::Window), m_platform(platform)
 {
     setObjectName(QStringLiteral("WorkingWindow"));
     setWindowTitle(QStringLiteral("Ход расчёта"));
@@ -86,7 +86,7 @@ void WorkingWindow::keyPressEvent(QKeyEvent* event)
 
 void WorkingWindow::copyWorking()
 {
-    QGuiApplication::clipboard()->setText(WorkingText->toPlainText());
+    m_platform.copyText(WorkingText->toPlainText());
 }
 
 } // namespace zifarion

@@ -11,13 +11,15 @@ class QPushButton;
 
 namespace zifarion {
 
+class Platform;
+
 // «Ход расчёта»: how each number of the last calculation was reached, as
 // text to read, check by hand and copy. It never keeps the program running
 // once the main window has closed.
 class WorkingWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit WorkingWindow(QWidget* owner);
+    WorkingWindow(Platform& platform, QWidget* owner);
 
     // Shows the working of `calculation` (made with its steps), or that
     // there has been none yet.
@@ -32,6 +34,9 @@ public:
 protected:
     // Escape closes it, as it does a dialog.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Platform& m_platform;
 };
 
 } // namespace zifarion

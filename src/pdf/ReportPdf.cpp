@@ -21,8 +21,6 @@ namespace zifarion {
 namespace {
 constexpr int kResolution = 300;
 const QMarginsF kMarginsMm(25, 20, 20, 15);
-// The height of 16 pixels on the screen the report window was made for.
-constexpr qreal kReportPointSize = 12;
 constexpr qreal kFooterPointSize = 9;
 
 // A line of the library that is all capitals, such as "ЧИСЛО СУДЬБЫ 4".
@@ -98,10 +96,10 @@ void DrawPageNumber(QPainter& painter, const QRectF& page, int number, int count
 }
 } // namespace
 
-QFont DefaultReportFont()
+QFont ReportFont()
 {
     QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(kReportPointSize);
+    font.setPixelSize(16);
     return font;
 }
 

@@ -16,8 +16,10 @@ struct ReportTitle {
     QString birthDate;
 };
 
-// The font a report is shown in until the user picks another.
-QFont DefaultReportFont();
+// The font of a report: in the report window until the user picks another,
+// printed, and in a PDF of zifarion-report. Times New Roman of 16 pixels,
+// which on paper is 12 points.
+QFont ReportFont();
 
 // The report's pages: A4 with its margins.
 QPageLayout ReportPageLayout();

@@ -3,9 +3,11 @@
 #include "FontColorDialog.h"
 #include "LinePrinter.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -99,6 +101,11 @@ void DesktopPlatform::printPreview(QWidget* parent, const QPageLayout& layout,
 QDate DesktopPlatform::today()
 {
     return QDate::currentDate();
+}
+
+void DesktopPlatform::copyText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
 }
 
 } // namespace zifarion

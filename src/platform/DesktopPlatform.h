@@ -2,6 +2,8 @@
 
 #include "Platform.h"
 
+#include <QByteArray>
+
 #include <memory>
 
 namespace zifarion {
@@ -9,13 +11,14 @@ namespace zifarion {
 class AudioOutput;
 
 // The platform of a real desktop session: Qt's dialogs and the system's own
-// services. The keyboard layout and the music have one source per system.
+// services. The keyboard layout and the music have one source per system;
+// the music is the wave file `music`, which the application hands over.
 class DesktopPlatform final : public Platform {
 public:
-    DesktopPlatform();
+    explicit DesktopPlatform(QByteArray music);
 #ifndef Q_OS_WIN
     // The music played through `audio` in place of the system's default device.
-    explicit DesktopPlatform(std::unique_ptr<AudioOutput> audio);
+    DesktopPlatform(QByteArray music, std::unique_ptr<AudioOutput> audio);
 #endif
     ~DesktopPlatform() override;
 
@@ -34,6 +37,7 @@ public:
     void playMusic() override;
     void stopMusic() override;
     void openUrl(const QString& url) override;
+    void copyText(const QString& text) override;
     QDate today() override;
 
 private:

@@ -5,29 +5,23 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFile>
 #include <QUrl>
 
 namespace zifarion {
 
-namespace {
-QByteArray EmbeddedMusic()
-{
-    QFile wave(QStringLiteral(":/music/WAVE_0.wav"));
-    return wave.open(QIODevice::ReadOnly) ? wave.readAll() : QByteArray();
-}
-} // namespace
-
 struct DesktopPlatform::System {
-    explicit System(std::unique_ptr<AudioOutput> audio) : music(EmbeddedMusic(), std::move(audio))
+    System(const QByteArray& wave, std::unique_ptr<AudioOutput> audio)
+        : music(wave, std::move(audio))
     {}
     MusicPlayer music;
 };
 
-DesktopPlatform::DesktopPlatform() : DesktopPlatform(MakeSdlAudioOutput()) {}
+DesktopPlatform::DesktopPlatform(QByteArray music)
+    : DesktopPlatform(std::move(music), MakeSdlAudioOutput())
+{}
 
-DesktopPlatform::DesktopPlatform(std::unique_ptr<AudioOutput> audio)
-    : m_system(std::make_unique<System>(std::move(audio)))
+DesktopPlatform::DesktopPlatform(QByteArray music, std::unique_ptr<AudioOutput> audio)
+    : m_system(std::make_unique<System>(music, std::move(audio)))
 {}
 
 DesktopPlatform::~DesktopPlatform() = default;

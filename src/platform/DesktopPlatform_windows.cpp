@@ -1,7 +1,5 @@
 #include "DesktopPlatform.h"
 
-#include <QFile>
-
 // <windows.h> defines the types the other system headers are written in.
 #include <windows.h>
 
@@ -15,12 +13,9 @@ struct DesktopPlatform::System {
     QByteArray wave;
 };
 
-DesktopPlatform::DesktopPlatform() : m_system(std::make_unique<System>())
-{
-    QFile wave(QStringLiteral(":/music/WAVE_0.wav"));
-    if (wave.open(QIODevice::ReadOnly))
-        m_system->wave = wave.readAll();
-}
+DesktopPlatform::DesktopPlatform(QByteArray music)
+    : m_system(std::make_unique<System>(System{std::move(music)}))
+{}
 
 DesktopPlatform::~DesktopPlatform()
 {

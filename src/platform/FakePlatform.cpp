@@ -104,4 +104,10 @@ QDate FakePlatform::today()
     return todayDate;
 }
 
+void FakePlatform::copyText(const QString& text)
+{
+    calls << QStringLiteral("copy");
+    clipboard = text;
+}
+
 } // namespace zifarion

@@ -27,6 +27,7 @@ public:
     void playMusic() override;
     void stopMusic() override;
     void openUrl(const QString& url) override;
+    void copyText(const QString& text) override;
     QDate today() override;
 
     QStringList calls;                                 // e.g. "warning: Введите имя!"
@@ -40,6 +41,7 @@ public:
     QList<QByteArray> previews;                        // each preview's pages, as a PDF
     bool printerFails = false;
     QDate todayDate = QDate(2025, 12, 14);
+    QString clipboard; // what copyText() put there last
 };
 
 } // namespace zifarion

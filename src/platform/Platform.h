@@ -69,6 +69,8 @@ public:
     virtual void stopMusic() = 0;
 
     virtual void openUrl(const QString& url) = 0;
+    // Puts `text` on the clipboard.
+    virtual void copyText(const QString& text) = 0;
     virtual QDate today() = 0;
 };
 

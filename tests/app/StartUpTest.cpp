@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 #include "QtPrinters.h"
+#include "forms/EmbeddedResources.h"
 #include "forms/FormSet.h"
 #include "forms/Forms.h"
 #include "forms/Unit1.h"
@@ -146,7 +147,8 @@ TEST(StartUp, AHungSoundServerHoldsUpNeitherTheWindowsNorTheEnd)
     const auto gate = std::make_shared<Gate>();
     QElapsedTimer clock;
     clock.start();
-    auto platform = std::make_unique<DesktopPlatform>(std::make_unique<HungAudioOutput>(gate));
+    auto platform =
+        std::make_unique<DesktopPlatform>(EmbeddedMusic(), std::make_unique<HungAudioOutput>(gate));
     Forms forms;
     std::unique_ptr<FormSet> windows = StartUp(forms, *platform, 1ms);
     ASSERT_TRUE(forms.Form1->isVisible());

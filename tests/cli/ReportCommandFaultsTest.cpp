@@ -1,3 +1,4 @@
+#include "CommandRun.h"
 #include "FixtureLibrary.h"
 #include "SmallDisk.h"
 
@@ -30,54 +31,10 @@ using namespace zifarion::cli;
 
 namespace {
 
-QByteArray ReadAll(std::FILE* file)
-{
-    std::rewind(file);
-    QByteArray bytes;
-    char buffer[4096];
-    for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        bytes.append(buffer, static_cast<qsizetype>(count));
-    return bytes;
-}
-
 QByteArray Contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// One run of the command in this process, with the streams a test chooses.
-struct Outcome {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Outcome RunIn(QStringList arguments, std::FILE* out, std::FILE* in = nullptr)
-{
-    std::FILE* err = std::tmpfile();
-    std::FILE* input = in ? in : std::tmpfile();
-    arguments.prepend(QStringLiteral("zifarion-report"));
-    Outcome run;
-    run.status = RunReportCommand(arguments, out, err, input);
-    run.err = ReadAll(err);
-    std::fclose(err);
-    if (!in)
-        std::fclose(input);
-    return run;
-}
-
-Outcome RunWith(const QStringList& arguments, const QByteArray& input = {})
-{
-    std::FILE* out = std::tmpfile();
-    std::FILE* in = std::tmpfile();
-    std::fwrite(input.constData(), 1, static_cast<std::size_t>(input.size()), in);
-    std::rewind(in);
-    Outcome run = RunIn(arguments, out, in);
-    run.out = ReadAll(out);
-    std::fclose(out);
-    std::fclose(in);
-    return run;
 }
 
 QJsonObject Object(const QByteArray& line)

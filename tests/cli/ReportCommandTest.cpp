@@ -1,3 +1,4 @@
+#include "CommandRun.h"
 #include "FixtureLibrary.h"
 #include "QtPrinters.h"
 
@@ -22,41 +23,6 @@
 using namespace zifarion::cli;
 
 namespace {
-
-// Runs the command in-process with its output captured.
-struct Outcome {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-QByteArray ReadAll(std::FILE* file)
-{
-    std::rewind(file);
-    QByteArray bytes;
-    char buffer[4096];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, static_cast<qsizetype>(count));
-    std::fclose(file);
-    return bytes;
-}
-
-Outcome RunWith(QStringList arguments, const QByteArray& input = {})
-{
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    std::FILE* in = std::tmpfile();
-    std::fwrite(input.constData(), 1, static_cast<std::size_t>(input.size()), in);
-    std::rewind(in);
-    arguments.prepend(QStringLiteral("zifarion-report"));
-    Outcome run;
-    run.status = RunReportCommand(arguments, out, err, in);
-    std::fclose(in);
-    run.out = ReadAll(out);
-    run.err = ReadAll(err);
-    return run;
-}
 
 QJsonObject Object(const QByteArray& line)
 {

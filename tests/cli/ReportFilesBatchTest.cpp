@@ -1,3 +1,4 @@
+#include "CommandRun.h"
 #include "FixtureLibrary.h"
 #include "QtPrinters.h"
 
@@ -27,41 +28,6 @@ using namespace zifarion;
 using namespace zifarion::cli;
 
 namespace {
-
-QByteArray ReadAll(std::FILE* file)
-{
-    std::rewind(file);
-    QByteArray bytes;
-    char buffer[4096];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, static_cast<qsizetype>(count));
-    std::fclose(file);
-    return bytes;
-}
-
-struct Outcome {
-    int status = -1;
-    QByteArray out;
-    QStringList errors; // the lines of standard error
-};
-
-// Runs the command in-process with `input` as standard input.
-Outcome RunWith(QStringList arguments, const QByteArray& input = {})
-{
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    std::FILE* in = std::tmpfile();
-    std::fwrite(input.constData(), 1, static_cast<std::size_t>(input.size()), in);
-    std::rewind(in);
-    arguments.prepend(QStringLiteral("zifarion-report"));
-    Outcome run;
-    run.status = RunReportCommand(arguments, out, err, in);
-    std::fclose(in);
-    run.out = ReadAll(out);
-    run.errors = QString::fromUtf8(ReadAll(err)).split(u'\n', Qt::SkipEmptyParts);
-    return run;
-}
 
 // Reports of a batch saved into a fresh folder from the fixture library.
 class ReportFiles : public testing::Test {
@@ -135,7 +101,7 @@ TEST_F(ReportFiles, EachLineIsSavedUnderItsNumberAndNameAndAFailedLineIsNamed)
         const Outcome run = runBatch(c.input);
         EXPECT_EQ(run.status, c.status);
         EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_EQ(run.errors, c.errors);
+        EXPECT_EQ(run.errors(), c.errors);
         EXPECT_EQ(files(), c.files);
     }
 }
@@ -147,7 +113,7 @@ TEST_F(ReportFiles, AWindows1251BatchIsReadWhenToldSo)
     const Outcome run = RunWith(
         arguments({"--batch", "-", "--out-dir", folder.path(), "--input-encoding", "windows-1251"}),
         input);
-    EXPECT_EQ(run.status, kExitOk) << run.errors.join('\n').toStdString();
+    EXPECT_EQ(run.status, kExitOk) << run.errors().join('\n').toStdString();
     EXPECT_EQ(files(), QStringList({"000001-АННА.txt", "000002-ЁЖ.txt"}));
     const Outcome json =
         RunWith({"--batch", "-", "--format", "json", "--input-encoding", "Windows-1251"}, input);
@@ -166,12 +132,12 @@ TEST_F(ReportFiles, AFileHoldsExactlyWhatOutSavesForTheSameLine)
     const QString single = library.pathOf("../single.txt");
     const Outcome saved =
         RunWith(arguments({"--name", "Анна", "--date", "05.03.1980", "--out", single}));
-    ASSERT_EQ(saved.status, kExitOk) << saved.errors.join('\n').toStdString();
+    ASSERT_EQ(saved.status, kExitOk) << saved.errors().join('\n').toStdString();
     QFile expected(single);
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
 
     const Outcome run = runBatch("МАРИЯ;29.09.1999\nАнна;05.03.1980\n");
-    ASSERT_EQ(run.status, kExitOk) << run.errors.join('\n').toStdString();
+    ASSERT_EQ(run.status, kExitOk) << run.errors().join('\n').toStdString();
     const QByteArray bytes = expected.readAll();
     EXPECT_TRUE(bytes.startsWith("ShSud(3).txt\r\n\r\n"));
     EXPECT_EQ(file("000002-АННА.txt"), bytes);
@@ -208,7 +174,7 @@ TEST_F(ReportFiles, WhatIsNotARegularFileFailsItsLineOnly)
         const Outcome run = RunWith(arguments({"--batch", "-", "--out-dir", reports.path()}),
                                     "АННА;05.03.1980\nЁЖ;10.01.1960\n");
         EXPECT_EQ(run.status, kExitLineFailed);
-        EXPECT_EQ(run.errors,
+        EXPECT_EQ(run.errors(),
                   QStringList({QStringLiteral("zifarion-report: line 1: Cannot create file "
                                               "\"%1\". %2.")
                                    .arg(blocked, c.reason)}));
@@ -245,8 +211,8 @@ TEST_F(ReportFiles, AMissingTextFailsEveryLineThatNeedsIt)
 
     const Outcome run = runBatch("АННА;05.03.1980\nЁЖ;10.01.1960\nАННА;05.03.1980\n");
     EXPECT_EQ(run.status, kExitLineFailed);
-    EXPECT_EQ(run.errors, QStringList({"zifarion-report: line 1: File not found.",
-                                       "zifarion-report: line 3: File not found."}));
+    EXPECT_EQ(run.errors(), QStringList({"zifarion-report: line 1: File not found.",
+                                         "zifarion-report: line 3: File not found."}));
     EXPECT_EQ(files(), QStringList{"000002-ЁЖ.txt"});
 }
 

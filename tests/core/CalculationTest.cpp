@@ -97,21 +97,29 @@ TEST(NumberProfile, ACharacterOutsideTheCodePageCountsNowhere)
 
 TEST(LetterTables, ValuesFollowTheAlphabetWithYoAsYe)
 {
-    EXPECT_EQ(LetterValue(192), 1); // А
-    EXPECT_EQ(LetterValue(200), 9); // И
-    EXPECT_EQ(LetterValue(201), 1); // Й starts the second round
-    EXPECT_EQ(LetterValue(223), 5); // Я
-    EXPECT_EQ(LetterValue(168), 6); // Ё
-    EXPECT_EQ(LetterValue('A'), 0); // Latin
-    EXPECT_EQ(LetterValue(224), 0); // а, lower case
-    EXPECT_EQ(VowelValue(168), 6);  // Ё is a vowel
-    EXPECT_EQ(ConsonantValue(168), 0);
-    EXPECT_EQ(ConsonantValue(209), 9); // С
-    EXPECT_EQ(ConsonantValue(218), 9); // Ъ
-    EXPECT_EQ(VowelValue(218), 0);
-    EXPECT_EQ(ConsonantValue(201), 1); // Й
-    EXPECT_EQ(VowelValue(219), 1);     // Ы
-    EXPECT_EQ(ConsonantValue(220), 2); // Ь
+    struct Row {
+        LetterCode code;
+        int value;
+        bool vowel;
+    };
+    const Row rows[] = {
+        {192, 1, true},  // А
+        {200, 9, true},  // И
+        {201, 1, false}, // Й starts the second round and is a consonant
+        {223, 5, true},  // Я
+        {168, 6, true},  // Ё
+        {'A', 0, false}, // Latin
+        {224, 0, false}, // а, lower case
+        {209, 9, false}, // С
+        {218, 9, false}, // Ъ
+        {219, 1, true},  // Ы
+        {220, 2, false}, // Ь
+    };
+    for (const Row& row : rows) {
+        const LetterClass& letter = LetterClasses()[row.code];
+        EXPECT_EQ(letter.value, row.value) << int(row.code);
+        EXPECT_EQ(letter.vowel, row.vowel) << int(row.code);
+    }
 }
 
 TEST(Reduction, DigitReductionOfTheWholeRange)

@@ -1,4 +1,4 @@
-#include "forms/RussianLanguage.h"
+#include "platform/RussianLanguage.h"
 #include "QtPrinters.h"
 #include "platform/DesktopPlatform.h"
 
@@ -48,7 +48,7 @@ QStringList ButtonTexts(const QDialog& dialog)
 TEST(RussianLanguage, DialogsAndCalendarSpeakRussianInACProcess)
 {
     ASSERT_NE(QLocale().language(), QLocale::Russian);
-    DesktopPlatform platform;
+    DesktopPlatform platform{QByteArray()};
     WithDialog([&] { platform.confirm(nullptr, QStringLiteral("Закрыть?")); },
                [](QDialog& box) { EXPECT_TRUE(ButtonTexts(box).contains(QStringLiteral("Yes"))); });
 

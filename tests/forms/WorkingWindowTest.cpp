@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -85,7 +84,7 @@ TEST_F(WorkingWindowTest, ShowsTheLastCalculationStepByStepAndCopiesIt)
     EXPECT_EQ(working->WorkingText->toPlainText(), Golden());
     ASSERT_TRUE(working->CopyButton->isEnabled());
     working->CopyButton->click();
-    EXPECT_EQ(QApplication::clipboard()->text(), working->WorkingText->toPlainText());
+    EXPECT_EQ(platform.clipboard, working->WorkingText->toPlainText());
 }
 
 TEST_F(WorkingWindowTest, FollowsEachCalculationWhileOpenKeepsTheLastOnAnEmptyNameAndCloses)

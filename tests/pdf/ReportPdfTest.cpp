@@ -26,7 +26,7 @@ protected:
         }
     }
 
-    QString write(const QString& report, const QFont& font = DefaultReportFont(),
+    QString write(const QString& report, const QFont& font = ReportFont(),
                   const QColor& color = Qt::black)
     {
         const QString path = m_dir.filePath(QStringLiteral("report%1.pdf").arg(++m_count));
@@ -179,8 +179,8 @@ TEST_F(ReportPdfTest, TheTextIsInTheChosenColour)
         int grey = 0;
     };
     const auto inks = [this](const QColor& color) {
-        const QImage page = firstPage(
-            write(QStringLiteral("ЧИСЛО СУДЬБЫ 4\r\nТекст.\r\n"), DefaultReportFont(), color));
+        const QImage page =
+            firstPage(write(QStringLiteral("ЧИСЛО СУДЬБЫ 4\r\nТекст.\r\n"), ReportFont(), color));
         EXPECT_FALSE(page.isNull());
         Ink ink;
         for (int y = 0; y < page.height(); ++y) {

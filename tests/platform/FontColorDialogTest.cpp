@@ -25,7 +25,7 @@ FontChoice Choice(const QString& family, int pointSize, QColor color)
 // given and returns the font with the colour picked under it.
 TEST(FontColorDialog, StartsFromTheChoiceGivenAndReturnsFontAndColour)
 {
-    DesktopPlatform platform;
+    DesktopPlatform platform{QByteArray()};
     const FontChoice initial = Choice(QStringLiteral("Liberation Serif"), 12, QColor(0x008000));
     bool answered = false;
     QTimer::singleShot(0, qApp, [&] {
@@ -52,7 +52,7 @@ TEST(FontColorDialog, StartsFromTheChoiceGivenAndReturnsFontAndColour)
 
 TEST(FontColorDialog, CancelOrEscapeChoosesNothing)
 {
-    DesktopPlatform platform;
+    DesktopPlatform platform{QByteArray()};
     for (const bool escape : {false, true}) {
         SCOPED_TRACE(escape ? "escape" : "cancel");
         QTimer::singleShot(0, qApp, [escape] {

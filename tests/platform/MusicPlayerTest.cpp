@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -70,6 +71,42 @@ bool WaitFor(const std::function<bool()>& condition)
     }
     return true;
 }
+
+// Runs `action` once `delay` has passed, unless it is destroyed first: a
+// test then asserts that what it waited for came before.
+class Watchdog {
+public:
+    Watchdog(std::chrono::seconds delay, std::function<void()> action)
+        : m_thread([this, delay, action = std::move(action)] {
+              std::unique_lock lock(m_mutex);
+              if (!m_stopped.wait_for(lock, delay, [this] { return m_stop; })) {
+                  m_fired = true;
+                  action();
+              }
+          })
+    {}
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard guard(m_mutex);
+            m_stop = true;
+        }
+        m_stopped.notify_all();
+        m_thread.join();
+    }
+    bool fired()
+    {
+        const std::lock_guard guard(m_mutex);
+        return m_fired;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_stopped;
+    bool m_stop = false;
+    bool m_fired = false;
+    std::thread m_thread;
+};
 
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnv {
@@ -190,14 +227,20 @@ TEST_F(MusicPlayerTest, AHungOutputLeavesTheCallerFreeAndSilent)
 {
     const auto gate = std::make_shared<Gate>();
     {
-        MusicPlayer player(MusicFile(), std::make_unique<HungAudioOutput>(gate));
-        player.play();
-        player.stop();
-        player.play();
-        std::this_thread::sleep_for(200ms);
-        EXPECT_EQ(player.state(), State::Preparing);
-        EXPECT_EQ(player.decodedSampleCount(), kMusicSamples);
-        EXPECT_EQ(player.position(), 0);
+        // A player that waited for the hung output would return only once
+        // this opens the gate.
+        Watchdog release(30s, [gate] { gate->open(); });
+        {
+            MusicPlayer player(MusicFile(), std::make_unique<HungAudioOutput>(gate));
+            player.play();
+            player.stop();
+            player.play();
+            // Decoded, then held in opening the output.
+            ASSERT_TRUE(WaitFor([&] { return player.decodedSampleCount() == kMusicSamples; }));
+            EXPECT_EQ(player.state(), State::Preparing);
+            EXPECT_EQ(player.position(), 0);
+        }
+        EXPECT_FALSE(release.fired()) << "the player waited for the hung output";
     }
     gate->open();
 }

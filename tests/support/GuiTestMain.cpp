@@ -1,6 +1,6 @@
 #include "forms/EmbeddedResources.h"
-#include "forms/RussianLanguage.h"
 #include "forms/WindowLook.h"
+#include "platform/RussianLanguage.h"
 
 #include <QApplication>
 

@@ -1,0 +1,44 @@
+#include "CommandRun.h"
+
+#include "cli/ReportCommand.h"
+
+namespace zifarion::cli {
+
+QByteArray ReadAll(std::FILE* file)
+{
+    std::rewind(file);
+    QByteArray bytes;
+    char buffer[4096];
+    for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        bytes.append(buffer, static_cast<qsizetype>(count));
+    return bytes;
+}
+
+Outcome RunIn(QStringList arguments, std::FILE* out, std::FILE* in)
+{
+    std::FILE* err = std::tmpfile();
+    std::FILE* input = in ? in : std::tmpfile();
+    arguments.prepend(QStringLiteral("zifarion-report"));
+    Outcome run;
+    run.status = RunReportCommand(arguments, out, err, input);
+    run.err = ReadAll(err);
+    std::fclose(err);
+    if (!in)
+        std::fclose(input);
+    return run;
+}
+
+Outcome RunWith(const QStringList& arguments, const QByteArray& input)
+{
+    std::FILE* out = std::tmpfile();
+    std::FILE* in = std::tmpfile();
+    std::fwrite(input.constData(), 1, static_cast<std::size_t>(input.size()), in);
+    std::rewind(in);
+    Outcome run = RunIn(arguments, out, in);
+    run.out = ReadAll(out);
+    std::fclose(out);
+    std::fclose(in);
+    return run;
+}
+
+} // namespace zifarion::cli
