@@ -34,6 +34,11 @@ std::optional<BadInputMode> ConflictOf(const CommandLine& line, bool json)
         (line.isSet(OptionId::Pdf) || line.isSet(OptionId::OutDir)))
         return Bad(QStringLiteral("--explain prints the working, not a report to --pdf or "
                                   "--out-dir"));
+    if (line.isSet(OptionId::Encoding) && !line.isSet(OptionId::Out) &&
+        !line.isSet(OptionId::OutDir))
+        return Bad(QStringLiteral("--encoding goes with --out or --out-dir"));
+    if (line.isSet(OptionId::Encoding) && (json || line.isSet(OptionId::Explain)))
+        return Bad(QStringLiteral("--encoding is for a report's text, not JSON or the working"));
     if (line.isSet(OptionId::OutDir)) {
         if (!line.isSet(OptionId::Batch) || json)
             return Bad(QStringLiteral("--out-dir writes the reports of a --batch, not JSON"));
@@ -43,7 +48,19 @@ std::optional<BadInputMode> ConflictOf(const CommandLine& line, bool json)
     return std::nullopt;
 }
 
-CommandMode BatchMode(const CommandLine& line, const QString& today, bool json)
+// The encoding --encoding names; windows-1251 when it is not given.
+std::optional<ReportEncoding> EncodingOf(const CommandLine& line)
+{
+    const QString name = line.value(OptionId::Encoding).toLower();
+    if (name.isEmpty() || name == u"windows-1251" || name == u"cp1251")
+        return ReportEncoding::Windows1251;
+    if (name == u"utf-8" || name == u"utf8")
+        return ReportEncoding::Utf8;
+    return std::nullopt;
+}
+
+CommandMode BatchMode(const CommandLine& line, const QString& today, bool json,
+                      ReportEncoding outEncoding)
 {
     if (line.isSet(OptionId::Name) || line.isSet(OptionId::Date))
         return BadInputMode{QStringLiteral("--batch goes with no --name or --date")};
@@ -65,10 +82,12 @@ CommandMode BatchMode(const CommandLine& line, const QString& today, bool json)
     const QString folder = line.value(OptionId::OutDir);
     if (!QFileInfo(folder).isDir())
         return BadInputMode{QStringLiteral("--out-dir %1 is not a folder").arg(Quoted(folder))};
-    return FilesBatchMode{source, today, folder, line.given(OptionId::Library), encoding};
+    return FilesBatchMode{source,   today,      folder, line.given(OptionId::Library),
+                          encoding, outEncoding};
 }
 
-CommandMode SingleMode(const CommandLine& line, const QString& today, bool json)
+CommandMode SingleMode(const CommandLine& line, const QString& today, bool json,
+                       ReportEncoding outEncoding)
 {
     if (!line.isSet(OptionId::Name) || !line.isSet(OptionId::Date))
         return Bad(QStringLiteral("--name and --date are required"));
@@ -80,8 +99,8 @@ CommandMode SingleMode(const CommandLine& line, const QString& today, bool json)
         return JsonMode{std::move(request), today, out, line.isSet(OptionId::Explain)};
     if (line.isSet(OptionId::Explain))
         return ExplainMode{std::move(request), today, out};
-    return ReportMode{std::move(request), today, line.given(OptionId::Library), out,
-                      line.given(OptionId::Pdf)};
+    return ReportMode{std::move(request),        today,      line.given(OptionId::Library), out,
+                      line.given(OptionId::Pdf), outEncoding};
 }
 } // namespace
 
@@ -92,6 +111,8 @@ CommandMode ReadCommandMode(const QStringList& arguments)
         return Bad(line.errorText());
     if (line.isSet(OptionId::Help))
         return HelpMode{};
+    if (line.isSet(OptionId::Version))
+        return VersionMode{};
     if (line.isSet(OptionId::ListLibrary))
         return ListLibraryMode{};
     if (!line.positionalArguments().isEmpty()) {
@@ -113,9 +134,14 @@ CommandMode ReadCommandMode(const QStringList& arguments)
     const bool json = line.isSet(OptionId::Format);
     if (const std::optional<BadInputMode> conflict = ConflictOf(line, json))
         return *conflict;
+    const std::optional<ReportEncoding> outEncoding = EncodingOf(line);
+    if (!outEncoding) {
+        return Bad(QStringLiteral("--encoding is windows-1251 or utf-8, not %1")
+                       .arg(Quoted(line.value(OptionId::Encoding))));
+    }
     if (line.isSet(OptionId::Batch))
-        return BatchMode(line, DateText(today), json);
-    return SingleMode(line, DateText(today), json);
+        return BatchMode(line, DateText(today), json, *outEncoding);
+    return SingleMode(line, DateText(today), json, *outEncoding);
 }
 
 } // namespace zifarion::cli

@@ -2,6 +2,8 @@
 
 #include "Request.h"
 
+#include "textlib/SavedReport.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,7 @@ namespace zifarion::cli {
 // date is already checked and written dd.MM.yyyy; `today` is the day the
 // personal numbers are computed for.
 struct HelpMode {};
+struct VersionMode {};
 struct ListLibraryMode {};
 struct ReportMode {
     Request request;
@@ -21,6 +24,7 @@ struct ReportMode {
     std::optional<QString> library;
     std::optional<QString> out;
     std::optional<QString> pdf;
+    ReportEncoding outEncoding = ReportEncoding::Windows1251;
 };
 struct ExplainMode {
     Request request;
@@ -46,14 +50,15 @@ struct FilesBatchMode {
     QString folder;
     std::optional<QString> library;
     InputEncoding encoding = InputEncoding::Utf8;
+    ReportEncoding outEncoding = ReportEncoding::Windows1251;
 };
 // Options that do not go together, or a value that is no value: the message.
 struct BadInputMode {
     QString message;
 };
 
-using CommandMode = std::variant<HelpMode, ListLibraryMode, ReportMode, ExplainMode, JsonMode,
-                                 JsonBatchMode, FilesBatchMode, BadInputMode>;
+using CommandMode = std::variant<HelpMode, VersionMode, ListLibraryMode, ReportMode, ExplainMode,
+                                 JsonMode, JsonBatchMode, FilesBatchMode, BadInputMode>;
 
 // `arguments` with the program's name first.
 CommandMode ReadCommandMode(const QStringList& arguments);

@@ -30,9 +30,9 @@ QCommandLineOption FlagOption(const QStringList& names, const QString& descripti
 }
 
 // In the order the help lists them.
-const std::array<OptionRow, 13>& OptionTable()
+const std::array<OptionRow, 15>& OptionTable()
 {
-    static const std::array<OptionRow, 13> table = {{
+    static const std::array<OptionRow, 15> table = {{
         {OptionId::Name,
          ValueOption("name", "NAME",
                      QStringLiteral("the first name: at least one Russian letter and at most "
@@ -105,6 +105,13 @@ const std::array<OptionRow, 13>& OptionTable()
          FlagOption({QStringLiteral("list-library")},
                     QStringLiteral("print the path of every text of the library below the folder "
                                    "Interpritation, one a line, and nothing else"))},
+        {OptionId::Encoding,
+         ValueOption("encoding", "ENCODING",
+                     QStringLiteral("with --out or --out-dir: write the text in ENCODING, "
+                                    "windows-1251 (the default, as the report window saves it) "
+                                    "or utf-8, which the usual Linux editors read"))},
+        {OptionId::Version,
+         FlagOption({QStringLiteral("version")}, QStringLiteral("print the version and exit"))},
         {OptionId::Help, FlagOption({QStringLiteral("h"), QStringLiteral("help")},
                                     QStringLiteral("show this help"))},
     }};
@@ -131,6 +138,7 @@ const QString kUsage = QStringLiteral(
     "       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]\n"
     "                       [--input-encoding ENCODING]\n"
     "       zifarion-report --list-library\n"
+    "       zifarion-report --version\n"
     "\n"
     "Computes what Zifarion computes for a first name and a birth date. Without\n"
     "--format it prints the interpretation report exactly as the report window\n"

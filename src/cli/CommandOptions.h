@@ -21,7 +21,9 @@ enum class OptionId {
     Batch,
     OutDir,
     InputEncoding,
+    Encoding,
     ListLibrary,
+    Version,
     Help
 };
 

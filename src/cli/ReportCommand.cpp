@@ -47,6 +47,12 @@ int Run(const HelpMode&, const Streams& streams)
     return kExitOk;
 }
 
+int Run(const VersionMode&, const Streams& streams)
+{
+    WriteTo(std::nullopt, QByteArrayLiteral("zifarion-report " ZIFARION_VERSION "\n"), streams);
+    return kExitOk;
+}
+
 int Run(const ListLibraryMode&, const Streams& streams)
 {
     QByteArray listing;
@@ -75,7 +81,7 @@ int Run(const ReportMode& mode, const Streams& streams)
                 streams);
     }
     if (mode.out)
-        WriteTo(mode.out, SavedReportBytes(report), streams);
+        WriteTo(mode.out, SavedReportBytes(report, mode.outEncoding), streams);
     else if (!mode.pdf)
         WriteTo(std::nullopt, report.toUtf8(), streams);
     return kExitOk;
@@ -121,7 +127,8 @@ int Run(const FilesBatchMode& mode, const Streams& streams)
     return RunBatch(
         mode.source,
         [&] {
-            return std::make_unique<ReportFilesBatch>(mode.folder, mode.today, library, streams);
+            return std::make_unique<ReportFilesBatch>(mode.folder, mode.today, library, streams,
+                                                      mode.outEncoding);
         },
         streams, mode.encoding);
 }

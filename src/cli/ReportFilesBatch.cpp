@@ -39,9 +39,10 @@ QString LineFailureText(const std::exception_ptr& exception)
 }
 
 ReportFilesBatch::ReportFilesBatch(const QString& folder, QString todayText,
-                                   const TextLibrary& library, const Streams& streams)
+                                   const TextLibrary& library, const Streams& streams,
+                                   ReportEncoding encoding)
     : m_folder(folder.endsWith(u'/') ? folder : folder + u'/'), m_todayText(std::move(todayText)),
-      m_reader(library), m_streams(streams)
+      m_reader(library), m_streams(streams), m_encoding(encoding)
 {
     m_savers.setMaxThreadCount(kSavers);
 }
@@ -59,7 +60,7 @@ void ReportFilesBatch::take(qint64 lineNumber, const Request& request)
     } else {
         try {
             const QByteArray bytes =
-                SavedReportBytes(RequestReport(request, m_todayText, m_reader));
+                SavedReportBytes(RequestReport(request, m_todayText, m_reader), m_encoding);
             auto failure = std::make_shared<std::promise<QString>>();
             m_lines.push_back({lineNumber, failure->get_future()});
             m_savers.start(

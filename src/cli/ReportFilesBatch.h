@@ -3,6 +3,7 @@
 #include "Batch.h"
 
 #include "textlib/CachedLibraryReader.h"
+#include "textlib/SavedReport.h"
 
 #include <QThreadPool>
 
@@ -29,7 +30,7 @@ QString LineFailureText(const std::exception_ptr& exception);
 class ReportFilesBatch final : public BatchLines {
 public:
     ReportFilesBatch(const QString& folder, QString todayText, const TextLibrary& library,
-                     const Streams& streams);
+                     const Streams& streams, ReportEncoding encoding = ReportEncoding::Windows1251);
     ~ReportFilesBatch() override;
     void take(qint64 lineNumber, const Request& request) override;
     bool finish() override;
@@ -46,6 +47,7 @@ private:
     QString m_todayText;
     CachedLibraryReader m_reader;
     Streams m_streams;
+    ReportEncoding m_encoding;
     bool m_allGood = true;
     std::deque<Line> m_lines;
     // Each save waits for the disk to hold the file; several at once keep the

@@ -3,6 +3,7 @@
 #include "QtPrinters.h"
 
 #include "cli/ReportCommand.h"
+#include "core/AnsiCodec.h"
 #include "textlib/SavedReport.h"
 
 #include <QDirIterator>
@@ -176,6 +177,10 @@ TEST(ReportCommandInput, BadInputExitsWithTwoAndAMessage)
         {"--batch", "-", "--out-dir", ".", "--out", "all.txt"},
         {"--name", "ИВАН", "--date", "10.01.1960", "--explain", "--pdf", "ivan.pdf"},
         {"--batch", "-", "--out-dir", ".", "--explain"},
+        {"--name", "ИВАН", "--date", "10.01.1960", "--out", "ivan.txt", "--encoding", "koi8-r"},
+        {"--name", "ИВАН", "--date", "10.01.1960", "--encoding", "utf-8"},
+        {"--name", "ИВАН", "--date", "10.01.1960", "--format", "json", "--out", "ivan.json",
+         "--encoding", "utf-8"},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -244,6 +249,33 @@ TEST_F(ReportCommandReport, PrintsTheAssembledReportByteForByte)
     EXPECT_TRUE(report.endsWith(QStringLiteral("\r\r\nВАШЕ ЧИСЛО НА ДАННЫЙ ДЕНЬ: 7\r\n\r\n")));
 }
 
+// The same lines either way: only the encoding of their characters differs.
+TEST_F(ReportCommandReport, EncodingChoosesHowOutWritesTheText)
+{
+    const QByteArray windows1251 =
+        zifarion::SavedReportBytes(QString::fromUtf8(RunWith(arguments()).out));
+    const QByteArray utf8 = zifarion::FromAnsi(windows1251).toUtf8();
+    ASSERT_NE(utf8, windows1251);
+    const QString out = library.pathOf("../report.txt");
+    const struct {
+        QStringList encoding;
+        QByteArray bytes;
+    } cases[] = {
+        {{}, windows1251},
+        {{"--encoding", "windows-1251"}, windows1251},
+        {{"--encoding", "utf-8"}, utf8},
+        {{"--encoding", "UTF-8"}, utf8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encoding.join(' ').toStdString());
+        const Outcome saved = RunWith(arguments(QStringList{"--out", out} + c.encoding));
+        ASSERT_EQ(saved.status, kExitOk) << saved.err.toStdString();
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.bytes);
+    }
+}
+
 TEST_F(ReportCommandReport, OutWritesWhatSaveWrites)
 {
     const Outcome printed = RunWith(arguments());
@@ -301,6 +333,14 @@ TEST(ReportCommandInput, HelpNamesEveryOption)
     for (const char* option : {"--name", "--date", "--today", "--library", "--out", "--pdf",
                                "--format", "--batch", "--out-dir", "--list-library", "--help"})
         EXPECT_TRUE(run.out.contains(option)) << option;
+}
+
+TEST(ReportCommandInput, VersionPrintsTheProgramsVersion)
+{
+    const Outcome run = RunWith({"--version"});
+    EXPECT_EQ(run.status, kExitOk);
+    EXPECT_EQ(run.out, QByteArray("zifarion-report " ZIFARION_VERSION "\n"));
+    EXPECT_TRUE(RunWith({"--help"}).out.contains("--version"));
 }
 
 TEST(ReportCommandListLibrary, ListsExactlyTheTextsTheLibraryShips)
