@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace zifarion {
@@ -71,6 +72,9 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
     auto* colorRow = new QFormLayout;
     colorRow->addRow(QStringLiteral("Цвет:"), m_colorBox);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // The font part keeps hidden buttons of its own, one of them the default,
+    // so OK is made the default that Enter presses in the rest of the dialog.
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

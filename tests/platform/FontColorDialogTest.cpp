@@ -86,6 +86,8 @@ TEST(FontColorDialog, EnterAcceptsAndEscapeCancelsFromEveryPartOfTheFontChoice)
             parts << QString::fromLatin1(part->metaObject()->className());
     }
     ASSERT_GE(parts.size(), 6);
+    parts << "the colour"
+          << "the dialog";
     for (int index = 0; index < parts.size(); ++index) {
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             SCOPED_TRACE(
@@ -97,6 +99,7 @@ TEST(FontColorDialog, EnterAcceptsAndEscapeCancelsFromEveryPartOfTheFontChoice)
                 if (part->focusPolicy() & Qt::TabFocus && part->isVisibleTo(&dialog))
                     focusable << part;
             }
+            focusable << dialog.colorBox() << &dialog; // and outside the font part
             QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(focusable[index], key); });
             const int result = dialog.exec();
             EXPECT_EQ(result, key == Qt::Key_Escape ? QDialog::Rejected : QDialog::Accepted);
