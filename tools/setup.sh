@@ -11,7 +11,7 @@ packages=(
     fonts-sil-andika fonts-liberation2
     xvfb xauth sox hunspell hunspell-ru python3
     xdotool imagemagick librsvg2-bin
-    qt6-translations-l10n
+    qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
     g++-mingw-w64-x86-64-posix
     poppler-utils
     clang libclang-rt-14-dev

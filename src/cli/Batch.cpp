@@ -10,6 +10,8 @@
 
 #include <cerrno>
 
+#include <QCoreApplication>
+
 namespace zifarion::cli {
 
 int RunBatch(const QString& source, const std::function<std::unique_ptr<BatchLines>()>& start,
@@ -20,7 +22,8 @@ int RunBatch(const QString& source, const std::function<std::unique_ptr<BatchLin
         fromStandardInput ? nullptr : std::fopen(QFile::encodeName(source).constData(), "rb");
     if (!fromStandardInput && !opened) {
         WriteMessage(streams,
-                     QStringLiteral("cannot read \"%1\": %2").arg(source, SystemErrorText(errno)));
+                     QCoreApplication::translate("zifarion-report", "cannot read \"%1\": %2")
+                         .arg(source, SystemErrorText(errno)));
         return kExitBadInput;
     }
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(
@@ -35,10 +38,12 @@ int RunBatch(const QString& source, const std::function<std::unique_ptr<BatchLin
                 break;
         } catch (const Error& error) {
             lines->finish();
-            WriteMessage(streams, QStringLiteral("cannot read %1: %2")
-                                      .arg(fromStandardInput ? QStringLiteral("standard input")
-                                                             : u'"' + source + u'"',
-                                           error.message()));
+            WriteMessage(streams,
+                         QCoreApplication::translate("zifarion-report", "cannot read %1: %2")
+                             .arg(fromStandardInput ? QCoreApplication::translate("zifarion-report",
+                                                                                  "standard input")
+                                                    : u'"' + source + u'"',
+                                  error.message()));
             return kExitLineFailed;
         }
         if (!line.bytes.isEmpty())

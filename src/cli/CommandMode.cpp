@@ -9,12 +9,14 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include <QCoreApplication>
+
 namespace zifarion::cli {
 
 namespace {
 BadInputMode Bad(const QString& message)
 {
-    return BadInputMode{message + QStringLiteral(" (see --help)")};
+    return BadInputMode{message + QCoreApplication::translate("zifarion-report", " (see --help)")};
 }
 
 // The options that choose between a batch and one request, checked before
@@ -22,28 +24,36 @@ BadInputMode Bad(const QString& message)
 std::optional<BadInputMode> ConflictOf(const CommandLine& line, bool json)
 {
     if (json && line.value(OptionId::Format) != u"json")
-        return Bad(QStringLiteral("the only --format is json"));
+        return Bad(QCoreApplication::translate("zifarion-report", "the only --format is json"));
     if (json && line.isSet(OptionId::Pdf))
-        return Bad(QStringLiteral("--pdf writes the report, not JSON"));
+        return Bad(
+            QCoreApplication::translate("zifarion-report", "--pdf writes the report, not JSON"));
     if (line.isSet(OptionId::Out) && line.isSet(OptionId::Pdf) &&
         SameOutput(line.value(OptionId::Out), line.value(OptionId::Pdf)))
-        return BadInputMode{QStringLiteral("--out and --pdf name the same file")};
+        return BadInputMode{
+            QCoreApplication::translate("zifarion-report", "--out and --pdf name the same file")};
     if (line.isSet(OptionId::InputEncoding) && !line.isSet(OptionId::Batch))
-        return Bad(QStringLiteral("--input-encoding goes with --batch"));
+        return Bad(
+            QCoreApplication::translate("zifarion-report", "--input-encoding goes with --batch"));
     if (line.isSet(OptionId::Explain) &&
         (line.isSet(OptionId::Pdf) || line.isSet(OptionId::OutDir)))
-        return Bad(QStringLiteral("--explain prints the working, not a report to --pdf or "
-                                  "--out-dir"));
+        return Bad(QCoreApplication::translate(
+            "zifarion-report", "--explain prints the working, not a report to --pdf or "
+                               "--out-dir"));
     if (line.isSet(OptionId::Encoding) && !line.isSet(OptionId::Out) &&
         !line.isSet(OptionId::OutDir))
-        return Bad(QStringLiteral("--encoding goes with --out or --out-dir"));
+        return Bad(QCoreApplication::translate("zifarion-report",
+                                               "--encoding goes with --out or --out-dir"));
     if (line.isSet(OptionId::Encoding) && (json || line.isSet(OptionId::Explain)))
-        return Bad(QStringLiteral("--encoding is for a report's text, not JSON or the working"));
+        return Bad(QCoreApplication::translate(
+            "zifarion-report", "--encoding is for a report's text, not JSON or the working"));
     if (line.isSet(OptionId::OutDir)) {
         if (!line.isSet(OptionId::Batch) || json)
-            return Bad(QStringLiteral("--out-dir writes the reports of a --batch, not JSON"));
+            return Bad(QCoreApplication::translate(
+                "zifarion-report", "--out-dir writes the reports of a --batch, not JSON"));
         if (line.isSet(OptionId::Out) || line.isSet(OptionId::Pdf))
-            return Bad(QStringLiteral("--out-dir goes without --out and --pdf"));
+            return Bad(QCoreApplication::translate("zifarion-report",
+                                                   "--out-dir goes without --out and --pdf"));
     }
     return std::nullopt;
 }
@@ -63,7 +73,8 @@ CommandMode BatchMode(const CommandLine& line, const QString& today, bool json,
                       ReportEncoding outEncoding)
 {
     if (line.isSet(OptionId::Name) || line.isSet(OptionId::Date))
-        return BadInputMode{QStringLiteral("--batch goes with no --name or --date")};
+        return BadInputMode{QCoreApplication::translate("zifarion-report",
+                                                        "--batch goes with no --name or --date")};
     const QString source = line.value(OptionId::Batch);
     InputEncoding encoding = InputEncoding::Utf8;
     if (const std::optional<QString> given = line.given(OptionId::InputEncoding)) {
@@ -71,17 +82,21 @@ CommandMode BatchMode(const CommandLine& line, const QString& today, bool json,
         if (name == u"windows-1251" || name == u"cp1251")
             encoding = InputEncoding::Windows1251;
         else if (name != u"utf-8" && name != u"utf8")
-            return Bad(QStringLiteral("--input-encoding is utf-8 or windows-1251"));
+            return Bad(QCoreApplication::translate("zifarion-report",
+                                                   "--input-encoding is utf-8 or windows-1251"));
     }
     if (json) {
         return JsonBatchMode{source, today, line.given(OptionId::Out),
                              line.isSet(OptionId::Explain), encoding};
     }
     if (!line.isSet(OptionId::OutDir))
-        return Bad(QStringLiteral("--batch goes with --format json or --out-dir"));
+        return Bad(QCoreApplication::translate("zifarion-report",
+                                               "--batch goes with --format json or --out-dir"));
     const QString folder = line.value(OptionId::OutDir);
     if (!QFileInfo(folder).isDir())
-        return BadInputMode{QStringLiteral("--out-dir %1 is not a folder").arg(Quoted(folder))};
+        return BadInputMode{
+            QCoreApplication::translate("zifarion-report", "--out-dir %1 is not a folder")
+                .arg(Quoted(folder))};
     return FilesBatchMode{source,   today,      folder, line.given(OptionId::Library),
                           encoding, outEncoding};
 }
@@ -90,7 +105,8 @@ CommandMode SingleMode(const CommandLine& line, const QString& today, bool json,
                        ReportEncoding outEncoding)
 {
     if (!line.isSet(OptionId::Name) || !line.isSet(OptionId::Date))
-        return Bad(QStringLiteral("--name and --date are required"));
+        return Bad(
+            QCoreApplication::translate("zifarion-report", "--name and --date are required"));
     Request request = MakeRequest(line.value(OptionId::Name), line.value(OptionId::Date));
     if (!request.error.isEmpty())
         return BadInputMode{request.error};
@@ -116,7 +132,7 @@ CommandMode ReadCommandMode(const QStringList& arguments)
     if (line.isSet(OptionId::ListLibrary))
         return ListLibraryMode{};
     if (!line.positionalArguments().isEmpty()) {
-        return Bad(QStringLiteral("unexpected argument %1")
+        return Bad(QCoreApplication::translate("zifarion-report", "unexpected argument %1")
                        .arg(Quoted(line.positionalArguments().constFirst())));
     }
     QDate today = QDate::currentDate();
@@ -127,16 +143,19 @@ CommandMode ReadCommandMode(const QStringList& arguments)
         today = date.date();
     } else if (!HasFourDigitYear(today)) {
         // The clock, not the person, is wrong; --today is the way round it.
-        return BadInputMode{QStringLiteral("today's date %1 is outside the years 1 to 9999 that "
-                                           "the program computes with; give --today")
-                                .arg(today.toString(QStringLiteral("dd.MM.yyyy")))};
+        return BadInputMode{
+            QCoreApplication::translate("zifarion-report",
+                                        "today's date %1 is outside the years 1 to 9999 that "
+                                        "the program computes with; give --today")
+                .arg(today.toString(QStringLiteral("dd.MM.yyyy")))};
     }
     const bool json = line.isSet(OptionId::Format);
     if (const std::optional<BadInputMode> conflict = ConflictOf(line, json))
         return *conflict;
     const std::optional<ReportEncoding> outEncoding = EncodingOf(line);
     if (!outEncoding) {
-        return Bad(QStringLiteral("--encoding is windows-1251 or utf-8, not %1")
+        return Bad(QCoreApplication::translate("zifarion-report",
+                                               "--encoding is windows-1251 or utf-8, not %1")
                        .arg(Quoted(line.value(OptionId::Encoding))));
     }
     if (line.isSet(OptionId::Batch))

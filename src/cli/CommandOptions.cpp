@@ -7,8 +7,9 @@
 
 #include <QCommandLineOption>
 
-#include <algorithm>
 #include <array>
+
+#include <QCoreApplication>
 
 namespace zifarion::cli {
 
@@ -29,128 +30,152 @@ QCommandLineOption FlagOption(const QStringList& names, const QString& descripti
     return QCommandLineOption(names, description);
 }
 
-// In the order the help lists them.
-const std::array<OptionRow, 15>& OptionTable()
+// In the order the help lists them, described in the language of the moment.
+std::array<OptionRow, 15> OptionTable()
 {
-    static const std::array<OptionRow, 15> table = {{
+    return {{
         {OptionId::Name,
          ValueOption("name", "NAME",
-                     QStringLiteral("the first name: at least one Russian letter and at most "
-                                    "%1 characters (😀 counts once); taken in NFC and turned to "
-                                    "upper case as the program's name field does")
+                     QCoreApplication::translate(
+                         "zifarion-report",
+                         "the first name: at least one Russian letter and at most "
+                         "%1 characters (😀 counts once); taken in NFC and turned to "
+                         "upper case as the program's name field does")
                          .arg(kMaxNameLength))},
-        {OptionId::Date,
-         ValueOption("date", "DD.MM.YYYY",
-                     QStringLiteral("the birth date as the program's date field takes it: "
-                                    "DD.MM.YYYY, D.M.YYYY or DDMMYYYY, a day of the calendar "
-                                    "from %1 to %2")
-                         .arg(BirthDate::kFirst.year())
-                         .arg(BirthDate::kLast.year()))},
+        {OptionId::Date, ValueOption("date", "DD.MM.YYYY",
+                                     QCoreApplication::translate(
+                                         "zifarion-report",
+                                         "the birth date as the program's date field takes it: "
+                                         "DD.MM.YYYY, D.M.YYYY or DDMMYYYY, a day of the calendar "
+                                         "from %1 to %2")
+                                         .arg(BirthDate::kFirst.year())
+                                         .arg(BirthDate::kLast.year()))},
         {OptionId::Today,
-         ValueOption("today", "DD.MM.YYYY",
-                     QStringLiteral("the date the personal numbers are computed for (default: "
-                                    "today)"))},
+         ValueOption(
+             "today", "DD.MM.YYYY",
+             QCoreApplication::translate("zifarion-report",
+                                         "the date the personal numbers are computed for (default: "
+                                         "today)"))},
         {OptionId::Library,
          ValueOption("library", "DIR",
-                     QStringLiteral("the folder that holds the text library (the folder called "
-                                    "Interpritation); default: ../Zifarion/Interpritation/ from "
-                                    "the working directory, else the installed copy"))},
+                     QCoreApplication::translate(
+                         "zifarion-report",
+                         "the folder that holds the text library (the folder called "
+                         "Interpritation); default: ../Zifarion/Interpritation/ from "
+                         "the working directory, else the installed copy"))},
         {OptionId::Out,
          ValueOption("out", "FILE",
-                     QStringLiteral("write the report to FILE as the report window saves it "
-                                    "(Windows-1251, CR LF) instead of printing it; with --format "
-                                    "json, write the JSON there. A file is replaced only once all "
-                                    "of it is written; a FIFO or a terminal is written into; - "
-                                    "and /dev/stdout mean standard output"))},
-        {OptionId::Pdf,
-         ValueOption("pdf", "FILE",
-                     QStringLiteral("write the report to FILE as an A4 PDF document, as the "
-                                    "report window saves it, instead of printing it; the same "
-                                    "names as for --out"))},
+                     QCoreApplication::translate(
+                         "zifarion-report",
+                         "write the report to FILE as the report window saves it "
+                         "(Windows-1251, CR LF) instead of printing it; with --format "
+                         "json, write the JSON there. A file is replaced only once all "
+                         "of it is written; a FIFO or a terminal is written into; - "
+                         "and /dev/stdout mean standard output"))},
+        {OptionId::Pdf, ValueOption("pdf", "FILE",
+                                    QCoreApplication::translate(
+                                        "zifarion-report",
+                                        "write the report to FILE as an A4 PDF document, as the "
+                                        "report window saves it, instead of printing it; the same "
+                                        "names as for --out"))},
         {OptionId::Explain,
          FlagOption({QStringLiteral("explain")},
-                    QStringLiteral("print how each number was reached instead of the report: the "
-                                   "letters with their values, the sums and each reduction, as "
-                                   "the program's window «Ход расчёта» shows it (UTF-8); with "
-                                   "--format json, each object gains \"working\", the same steps "
-                                   "as data"))},
+                    QCoreApplication::translate(
+                        "zifarion-report",
+                        "print how each number was reached instead of the report: the "
+                        "letters with their values, the sums and each reduction, as "
+                        "the program's window «Ход расчёта» shows it (UTF-8); with "
+                        "--format json, each object gains \"working\", the same steps "
+                        "as data"))},
         {OptionId::Format,
          ValueOption("format", "json",
-                     QStringLiteral("print one JSON object instead of the report: %1")
+                     QCoreApplication::translate("zifarion-report",
+                                                 "print one JSON object instead of the report: %1")
                          .arg(ProfileJsonKeysText()))},
         {OptionId::Batch,
          ValueOption("batch", "FILE",
-                     QStringLiteral("read lines NAME;DD.MM.YYYY from FILE (- for standard "
-                                    "input); CR, LF and CR LF end a line. With --format json, "
-                                    "print one JSON object per line, in order; a bad line prints "
-                                    "{\"line\": N, \"error\": \"...\"} and the rest goes on"))},
+                     QCoreApplication::translate(
+                         "zifarion-report",
+                         "read lines NAME;DD.MM.YYYY from FILE (- for standard "
+                         "input); CR, LF and CR LF end a line. With --format json, "
+                         "print one JSON object per line, in order; a bad line prints "
+                         "{\"line\": N, \"error\": \"...\"} and the rest goes on"))},
         {OptionId::OutDir,
          ValueOption("out-dir", "DIR",
-                     QStringLiteral("with --batch: save each line's report in the folder DIR, "
-                                    "which must exist, as --out saves it, named NNNNNN-NAME.txt "
-                                    "(the line number, then the name in upper case with / \\ : * "
-                                    "? \" < > |, control characters and leading dots replaced by "
-                                    "_); the line numbers grow beyond six digits after line "
-                                    "999999, so `ls -v` lists the files in line order. Only a "
-                                    "regular file is replaced, and no link is followed. The "
-                                    "library is read once. A line that fails writes no file and "
-                                    "is named on standard error as \"line N: reason\"; the rest "
-                                    "goes on"))},
+                     QCoreApplication::translate(
+                         "zifarion-report",
+                         "with --batch: save each line's report in the folder DIR, "
+                         "which must exist, as --out saves it, named NNNNNN-NAME.txt "
+                         "(the line number, then the name in upper case with / \\ : * "
+                         "? \" < > |, control characters and leading dots replaced by "
+                         "_); the line numbers grow beyond six digits after line "
+                         "999999, so `ls -v` lists the files in line order. Only a "
+                         "regular file is replaced, and no link is followed. The "
+                         "library is read once. A line that fails writes no file and "
+                         "is named on standard error as \"line N: reason\"; the rest "
+                         "goes on"))},
         {OptionId::InputEncoding,
          ValueOption("input-encoding", "ENCODING",
-                     QStringLiteral("with --batch: how its lines are written, utf-8 (the default) "
-                                    "or windows-1251; a line that is not in it is refused with its "
-                                    "number as \"not UTF-8 text\""))},
+                     QCoreApplication::translate(
+                         "zifarion-report",
+                         "with --batch: how its lines are written, utf-8 (the default) "
+                         "or windows-1251; a line that is not in it is refused with its "
+                         "number as \"not UTF-8 text\""))},
         {OptionId::ListLibrary,
          FlagOption({QStringLiteral("list-library")},
-                    QStringLiteral("print the path of every text of the library below the folder "
-                                   "Interpritation, one a line, and nothing else"))},
+                    QCoreApplication::translate(
+                        "zifarion-report",
+                        "print the path of every text of the library below the folder "
+                        "Interpritation, one a line, and nothing else"))},
         {OptionId::Encoding,
          ValueOption("encoding", "ENCODING",
-                     QStringLiteral("with --out or --out-dir: write the text in ENCODING, "
-                                    "windows-1251 (the default, as the report window saves it) "
-                                    "or utf-8, which the usual Linux editors read"))},
+                     QCoreApplication::translate(
+                         "zifarion-report",
+                         "with --out or --out-dir: write the text in ENCODING, "
+                         "windows-1251 (the default, as the report window saves it) "
+                         "or utf-8, which the usual Linux editors read"))},
         {OptionId::Version,
-         FlagOption({QStringLiteral("version")}, QStringLiteral("print the version and exit"))},
-        {OptionId::Help, FlagOption({QStringLiteral("h"), QStringLiteral("help")},
-                                    QStringLiteral("show this help"))},
+         FlagOption({QStringLiteral("version")},
+                    QCoreApplication::translate("zifarion-report", "print the version and exit"))},
+        {OptionId::Help,
+         FlagOption({QStringLiteral("h"), QStringLiteral("help")},
+                    QCoreApplication::translate("zifarion-report", "show this help"))},
     }};
-    return table;
 }
 
-const QCommandLineOption& OptionOf(OptionId id)
+QString Usage()
 {
-    const auto& table = OptionTable();
-    return std::find_if(table.begin(), table.end(),
-                        [id](const OptionRow& row) { return row.id == id; })
-        ->option;
+    return QCoreApplication::translate(
+        "zifarion-report",
+        "Usage: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]\n"
+        "                       [--library DIR] [--out FILE] [--pdf FILE]\n"
+        "       zifarion-report --name NAME --date DD.MM.YYYY --explain [--today DD.MM.YYYY]\n"
+        "                       [--out FILE]\n"
+        "       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]\n"
+        "                       [--out FILE]\n"
+        "       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]\n"
+        "                       [--input-encoding ENCODING]\n"
+        "       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]\n"
+        "                       [--input-encoding ENCODING]\n"
+        "       zifarion-report --list-library\n"
+        "       zifarion-report --version\n"
+        "\n"
+        "Computes what Zifarion computes for a first name and a birth date. Without\n"
+        "--format it prints the interpretation report exactly as the report window\n"
+        "assembles it (UTF-8; its CR LF line breaks kept).\n"
+        "\n"
+        "Options:\n");
 }
 
-const QString kUsage = QStringLiteral(
-    "Usage: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]\n"
-    "                       [--library DIR] [--out FILE] [--pdf FILE]\n"
-    "       zifarion-report --name NAME --date DD.MM.YYYY --explain [--today DD.MM.YYYY]\n"
-    "                       [--out FILE]\n"
-    "       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]\n"
-    "                       [--out FILE]\n"
-    "       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]\n"
-    "                       [--input-encoding ENCODING]\n"
-    "       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]\n"
-    "                       [--input-encoding ENCODING]\n"
-    "       zifarion-report --list-library\n"
-    "       zifarion-report --version\n"
-    "\n"
-    "Computes what Zifarion computes for a first name and a birth date. Without\n"
-    "--format it prints the interpretation report exactly as the report window\n"
-    "assembles it (UTF-8; its CR LF line breaks kept).\n"
-    "\n"
-    "Options:\n");
-
-const QString kExitStatuses =
-    QStringLiteral("\n"
-                   "Exit status: 0 on success; 1 if a batch line failed, the report could not be\n"
-                   "made, the input could not be read or the output could not be written (the\n"
-                   "reason goes to standard error); 2 on bad input.\n");
+QString ExitStatuses()
+{
+    return QCoreApplication::translate(
+        "zifarion-report",
+        "\n"
+        "Exit status: 0 on success; 1 if a batch line failed, the report could not be\n"
+        "made, the input could not be read or the output could not be written (the\n"
+        "reason goes to standard error); 2 on bad input.\n");
+}
 
 constexpr qsizetype kHelpWidth = 79;
 constexpr qsizetype kDescriptionColumn = 21;
@@ -196,8 +221,10 @@ QString OptionHelp(const QCommandLineOption& option)
 
 CommandLine::CommandLine()
 {
-    for (const OptionRow& row : OptionTable())
+    for (const OptionRow& row : OptionTable()) {
         m_parser.addOption(row.option);
+        m_names.emplace(row.id, row.option.names().constFirst());
+    }
 }
 
 bool CommandLine::parse(const QStringList& arguments)
@@ -207,12 +234,12 @@ bool CommandLine::parse(const QStringList& arguments)
 
 bool CommandLine::isSet(OptionId id) const
 {
-    return m_parser.isSet(OptionOf(id));
+    return m_parser.isSet(m_names.at(id));
 }
 
 QString CommandLine::value(OptionId id) const
 {
-    return m_parser.value(OptionOf(id));
+    return m_parser.value(m_names.at(id));
 }
 
 std::optional<QString> CommandLine::given(OptionId id) const
@@ -222,10 +249,10 @@ std::optional<QString> CommandLine::given(OptionId id) const
 
 QString HelpText()
 {
-    QString help = kUsage;
+    QString help = Usage();
     for (const OptionRow& row : OptionTable())
         help += OptionHelp(row.option);
-    return help + kExitStatuses;
+    return help + ExitStatuses();
 }
 
 } // namespace zifarion::cli

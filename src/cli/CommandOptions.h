@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 
 namespace zifarion::cli {
@@ -43,6 +44,7 @@ public:
 
 private:
     QCommandLineParser m_parser;
+    std::map<OptionId, QString> m_names;
 };
 
 // What --help prints: the usage, then every option of the table with its

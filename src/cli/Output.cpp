@@ -9,6 +9,8 @@
 
 #include <cerrno>
 
+#include <QCoreApplication>
+
 namespace zifarion::cli {
 
 void StreamOutput::write(QByteArrayView bytes)
@@ -28,7 +30,8 @@ void StreamOutput::finish()
 
 void StreamOutput::fail(int error) const
 {
-    throw OutputError(QStringLiteral("cannot write to %1: %2").arg(m_name, SystemErrorText(error)),
+    throw OutputError(QCoreApplication::translate("zifarion-report", "cannot write to %1: %2")
+                          .arg(m_name, SystemErrorText(error)),
                       error == EPIPE);
 }
 
@@ -73,7 +76,8 @@ bool SameOutput(const QString& first, const QString& second)
 std::unique_ptr<Output> OpenOutput(const std::optional<QString>& outOption, const Streams& streams)
 {
     const auto standardOutput = [&streams] {
-        return std::make_unique<StreamOutput>(streams.out, QStringLiteral("standard output"));
+        return std::make_unique<StreamOutput>(
+            streams.out, QCoreApplication::translate("zifarion-report", "standard output"));
     };
     if (!outOption)
         return standardOutput();
@@ -81,7 +85,8 @@ std::unique_ptr<Output> OpenOutput(const std::optional<QString>& outOption, cons
     case Stream::Out:
         return standardOutput();
     case Stream::Err:
-        return std::make_unique<StreamOutput>(streams.err, QStringLiteral("standard error"));
+        return std::make_unique<StreamOutput>(
+            streams.err, QCoreApplication::translate("zifarion-report", "standard error"));
     case Stream::None:
         break;
     }

@@ -25,6 +25,8 @@
 #include <memory>
 #include <variant>
 
+#include <QCoreApplication>
+
 namespace zifarion::cli {
 
 namespace {
@@ -148,10 +150,10 @@ int RunReportCommand(const QStringList& arguments, std::FILE* out, std::FILE* er
     // Qt reads the command line as UTF-8 and puts U+FFFD where bytes are not.
     for (const QString& argument : arguments.mid(1)) {
         if (argument.contains(QChar::ReplacementCharacter)) {
-            return Run(
-                BadInputMode{
-                    QStringLiteral("the argument %1 is not UTF-8 text").arg(Quoted(argument))},
-                streams);
+            return Run(BadInputMode{QCoreApplication::translate("zifarion-report",
+                                                                "the argument %1 is not UTF-8 text")
+                                        .arg(Quoted(argument))},
+                       streams);
         }
     }
     try {

@@ -9,6 +9,8 @@
 #include <exception>
 #include <memory>
 
+#include <QCoreApplication>
+
 namespace zifarion::cli {
 
 namespace {
@@ -97,7 +99,9 @@ void ReportFilesBatch::settleOldest()
     if (failure.isEmpty())
         return;
     m_allGood = false;
-    WriteMessage(m_streams, QStringLiteral("line %1: %2").arg(line.number).arg(failure));
+    WriteMessage(m_streams, QCoreApplication::translate("zifarion-report", "line %1: %2")
+                                .arg(line.number)
+                                .arg(failure));
 }
 
 } // namespace zifarion::cli

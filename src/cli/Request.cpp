@@ -8,6 +8,8 @@
 
 #include <QStringDecoder>
 
+#include <QCoreApplication>
+
 namespace zifarion::cli {
 
 QString Printable(QStringView text)
@@ -54,7 +56,8 @@ Request MakeRequest(const QString& nameArgument, const QString& dateArgument)
         request.error = kEnterRussianNameWarning;
         return request;
     case CheckedName::Fault::TooLong:
-        request.error = QStringLiteral("the name %1 is longer than %2 characters")
+        request.error = QCoreApplication::translate("zifarion-report",
+                                                    "the name %1 is longer than %2 characters")
                             .arg(Quoted(nameArgument))
                             .arg(kMaxNameLength);
         return request;
@@ -81,17 +84,20 @@ Request ParseBatchLine(QByteArrayView line, bool cut, InputEncoding encoding)
         text = utf8.decode(line);
         // A line cut short may end inside a character; only the rest must be UTF-8.
         if (utf8.hasError() && (!cut || QStringView(text).chopped(1).contains(QChar(0xfffd))))
-            return Request{{}, {}, QStringLiteral("not UTF-8 text")};
+            return Request{
+                {}, {}, QCoreApplication::translate("zifarion-report", "not UTF-8 text")};
     }
     if (cut) {
-        return Request{
-            {},
-            {},
-            QStringLiteral("the line %1 is too long for a name and a date").arg(Quoted(text))};
+        return Request{{},
+                       {},
+                       QCoreApplication::translate("zifarion-report",
+                                                   "the line %1 is too long for a name and a date")
+                           .arg(Quoted(text))};
     }
     const qsizetype separator = text.indexOf(u';');
     if (separator < 0 || text.indexOf(u';', separator + 1) >= 0)
-        return Request{{}, {}, QStringLiteral("expected NAME;DD.MM.YYYY")};
+        return Request{
+            {}, {}, QCoreApplication::translate("zifarion-report", "expected NAME;DD.MM.YYYY")};
     return MakeRequest(text.left(separator), text.mid(separator + 1));
 }
 

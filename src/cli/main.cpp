@@ -1,3 +1,4 @@
+#include "CommandTranslation.h"
 #include "ReportCommand.h"
 
 #include <QGuiApplication>
@@ -50,5 +51,6 @@ int main(int argc, char* argv[])
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("zifarion-report"));
+    const zifarion::cli::CommandTranslation translation;
     return zifarion::cli::RunReportCommand(QCoreApplication::arguments());
 }

@@ -1,5 +1,6 @@
 #include "BirthDate.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -47,11 +48,14 @@ QString BirthDate::message(const QString& quoted) const
 {
     switch (m_fault) {
     case Fault::WrongForm:
-        return QStringLiteral("%1 is not a date of the form DD.MM.YYYY").arg(quoted);
+        return QCoreApplication::translate("zifarion-report",
+                                           "%1 is not a date of the form DD.MM.YYYY")
+            .arg(quoted);
     case Fault::NoSuchDay:
-        return QStringLiteral("%1 is not a day of the calendar").arg(quoted);
+        return QCoreApplication::translate("zifarion-report", "%1 is not a day of the calendar")
+            .arg(quoted);
     case Fault::OutOfRange:
-        return QStringLiteral("%1 is not between %2 and %3")
+        return QCoreApplication::translate("zifarion-report", "%1 is not between %2 and %3")
             .arg(quoted, kFirst.toString(QStringLiteral("dd.MM.yyyy")),
                  kLast.toString(QStringLiteral("dd.MM.yyyy")));
     case Fault::None:

@@ -27,7 +27,8 @@ public:
     Fault fault() const { return m_fault; }
     // Invalid unless valid().
     QDate date() const { return m_date; }
-    // What is wrong, about `quoted` (the text as the message quotes it).
+    // What is wrong, about `quoted` (the text as the message quotes it), in
+    // zifarion-report's language of the moment.
     QString message(const QString& quoted) const;
 
 private:

@@ -2,6 +2,7 @@
 #include "FixtureLibrary.h"
 #include "QtPrinters.h"
 
+#include "cli/CommandTranslation.h"
 #include "cli/ReportCommand.h"
 #include "core/AnsiCodec.h"
 #include "textlib/SavedReport.h"
@@ -189,6 +190,49 @@ TEST(ReportCommandInput, BadInputExitsWithTwoAndAMessage)
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.startsWith("zifarion-report: "));
     }
+}
+
+// The messages follow the locale the environment names, as main() sets them;
+// the texts the program itself shows in Russian stay Russian in every locale.
+TEST(ReportCommandLanguage, MessagesAndHelpFollowTheLocale)
+{
+    struct Case {
+        const char* lcAll;
+        const char* lang;
+        const char* helpLine;
+        const char* missingDate;
+    };
+    const Case cases[] = {
+        {"", "C", "show this help", "zifarion-report: --name and --date are required (see --help)"},
+        {"", "ru_RU.UTF-8", "показать эту справку",
+         "zifarion-report: нужны --name и --date (см. --help)"},
+        {"C", "ru_RU.UTF-8", "show this help",
+         "zifarion-report: --name and --date are required (see --help)"},
+        {"ru_RU.UTF-8", "C", "показать эту справку",
+         "zifarion-report: нужны --name и --date (см. --help)"},
+    };
+    const QByteArray savedLcAll = qgetenv("LC_ALL");
+    const QByteArray savedLang = qgetenv("LANG");
+    const QByteArray savedMessages = qgetenv("LC_MESSAGES");
+    qunsetenv("LC_MESSAGES");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("LC_ALL=") + c.lcAll + " LANG=" + c.lang);
+        qputenv("LC_ALL", c.lcAll);
+        qputenv("LANG", c.lang);
+        const CommandTranslation translation;
+        const QString help = QString::fromUtf8(RunWith({"--help"}).out);
+        EXPECT_TRUE(help.contains(QString::fromUtf8(c.helpLine))) << help.toStdString();
+        EXPECT_TRUE(help.contains(QStringLiteral("«Ход расчёта»")));
+        EXPECT_EQ(RunWith({"--name", "ИВАН"}).errors(),
+                  QStringList{QString::fromUtf8(c.missingDate)});
+        EXPECT_EQ(RunWith({"--name", "", "--date", "10.01.1960"}).errors(),
+                  QStringList{QStringLiteral("zifarion-report: Введите имя!")});
+        EXPECT_EQ(RunWith({"--name", "John", "--date", "10.01.1960"}).errors(),
+                  QStringList{QStringLiteral("zifarion-report: Введите имя русскими буквами!")});
+    }
+    qputenv("LC_ALL", savedLcAll);
+    qputenv("LANG", savedLang);
+    qputenv("LC_MESSAGES", savedMessages);
 }
 
 TEST(ReportCommandJson, AddsTheCyclesAndTheFilesRead)

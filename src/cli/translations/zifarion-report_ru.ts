@@ -1,0 +1,251 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>zifarion-report</name>
+    <message>
+        <source>cannot read &quot;%1&quot;: %2</source>
+        <translation>не удалось прочитать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>не удалось прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>стандартный ввод</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (см. --help)</translation>
+    </message>
+    <message>
+        <source>the only --format is json</source>
+        <translation>единственный --format — json</translation>
+    </message>
+    <message>
+        <source>--pdf writes the report, not JSON</source>
+        <translation>--pdf пишет отчёт, а не JSON</translation>
+    </message>
+    <message>
+        <source>--out and --pdf name the same file</source>
+        <translation>--out и --pdf называют один и тот же файл</translation>
+    </message>
+    <message>
+        <source>--input-encoding goes with --batch</source>
+        <translation>--input-encoding даётся вместе с --batch</translation>
+    </message>
+    <message>
+        <source>--explain prints the working, not a report to --pdf or --out-dir</source>
+        <translation>--explain печатает ход расчёта, а не отчёт в --pdf или --out-dir</translation>
+    </message>
+    <message>
+        <source>--encoding goes with --out or --out-dir</source>
+        <translation>--encoding даётся вместе с --out или --out-dir</translation>
+    </message>
+    <message>
+        <source>--encoding is for a report&apos;s text, not JSON or the working</source>
+        <translation>--encoding — для текста отчёта, а не для JSON или хода расчёта</translation>
+    </message>
+    <message>
+        <source>--out-dir writes the reports of a --batch, not JSON</source>
+        <translation>--out-dir пишет отчёты --batch, а не JSON</translation>
+    </message>
+    <message>
+        <source>--out-dir goes without --out and --pdf</source>
+        <translation>--out-dir даётся без --out и --pdf</translation>
+    </message>
+    <message>
+        <source>--batch goes with no --name or --date</source>
+        <translation>--batch даётся без --name и --date</translation>
+    </message>
+    <message>
+        <source>--input-encoding is utf-8 or windows-1251</source>
+        <translation>--input-encoding — utf-8 или windows-1251</translation>
+    </message>
+    <message>
+        <source>--batch goes with --format json or --out-dir</source>
+        <translation>--batch даётся вместе с --format json или --out-dir</translation>
+    </message>
+    <message>
+        <source>--out-dir %1 is not a folder</source>
+        <translation>--out-dir %1 — не папка</translation>
+    </message>
+    <message>
+        <source>--name and --date are required</source>
+        <translation>нужны --name и --date</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>лишний аргумент %1</translation>
+    </message>
+    <message>
+        <source>today&apos;s date %1 is outside the years 1 to 9999 that the program computes with; give --today</source>
+        <translation>сегодняшняя дата %1 лежит вне лет от 1 до 9999, с которыми считает программа; задайте --today</translation>
+    </message>
+    <message>
+        <source>--encoding is windows-1251 or utf-8, not %1</source>
+        <translation>--encoding — windows-1251 или utf-8, а не %1</translation>
+    </message>
+    <message>
+        <source>the first name: at least one Russian letter and at most %1 characters (😀 counts once); taken in NFC and turned to upper case as the program&apos;s name field does</source>
+        <translation>имя: хотя бы одна русская буква и не больше %1 символов (😀 считается одним); приводится к NFC и к верхнему регистру, как это делает поле имени программы</translation>
+    </message>
+    <message>
+        <source>the birth date as the program&apos;s date field takes it: DD.MM.YYYY, D.M.YYYY or DDMMYYYY, a day of the calendar from %1 to %2</source>
+        <translation>дата рождения в том виде, в каком её принимает поле даты программы: DD.MM.YYYY, D.M.YYYY или DDMMYYYY, день календаря от %1 до %2</translation>
+    </message>
+    <message>
+        <source>the date the personal numbers are computed for (default: today)</source>
+        <translation>дата, на которую считаются личные числа (по умолчанию — сегодня)</translation>
+    </message>
+    <message>
+        <source>the folder that holds the text library (the folder called Interpritation); default: ../Zifarion/Interpritation/ from the working directory, else the installed copy</source>
+        <translation>папка с библиотекой текстов (папка Interpritation); по умолчанию ../Zifarion/Interpritation/ от рабочего каталога, иначе установленная копия</translation>
+    </message>
+    <message>
+        <source>write the report to FILE as the report window saves it (Windows-1251, CR LF) instead of printing it; with --format json, write the JSON there. A file is replaced only once all of it is written; a FIFO or a terminal is written into; - and /dev/stdout mean standard output</source>
+        <translation>записать отчёт в FILE так, как его сохраняет окно отчёта (Windows-1251, CR LF), вместо печати; с --format json записать туда JSON. Файл заменяется только когда он записан целиком; в FIFO и терминал пишется напрямую; - и /dev/stdout означают стандартный вывод</translation>
+    </message>
+    <message>
+        <source>write the report to FILE as an A4 PDF document, as the report window saves it, instead of printing it; the same names as for --out</source>
+        <translation>записать отчёт в FILE документом PDF формата A4, как его сохраняет окно отчёта, вместо печати; имена те же, что для --out</translation>
+    </message>
+    <message>
+        <source>print how each number was reached instead of the report: the letters with their values, the sums and each reduction, as the program&apos;s window «Ход расчёта» shows it (UTF-8); with --format json, each object gains &quot;working&quot;, the same steps as data</source>
+        <translation>вместо отчёта напечатать, как получено каждое число: буквы с их значениями, суммы и каждое сокращение, как их показывает окно программы «Ход расчёта» (UTF-8); с --format json каждый объект получает &quot;working&quot; — те же шаги в виде данных</translation>
+    </message>
+    <message>
+        <source>print one JSON object instead of the report: %1</source>
+        <translation>вместо отчёта напечатать один объект JSON: %1</translation>
+    </message>
+    <message>
+        <source>read lines NAME;DD.MM.YYYY from FILE (- for standard input); CR, LF and CR LF end a line. With --format json, print one JSON object per line, in order; a bad line prints {&quot;line&quot;: N, &quot;error&quot;: &quot;...&quot;} and the rest goes on</source>
+        <translation>читать строки NAME;DD.MM.YYYY из FILE (- — стандартный ввод); строку заканчивают CR, LF и CR LF. С --format json печатается по одному объекту JSON на строку, по порядку; неверная строка печатает {&quot;line&quot;: N, &quot;error&quot;: &quot;...&quot;}, и работа продолжается</translation>
+    </message>
+    <message>
+        <source>with --batch: save each line&apos;s report in the folder DIR, which must exist, as --out saves it, named NNNNNN-NAME.txt (the line number, then the name in upper case with / \ : * ? &quot; &lt; &gt; |, control characters and leading dots replaced by _); the line numbers grow beyond six digits after line 999999, so `ls -v` lists the files in line order. Only a regular file is replaced, and no link is followed. The library is read once. A line that fails writes no file and is named on standard error as &quot;line N: reason&quot;; the rest goes on</source>
+        <translation>с --batch: сохранить отчёт каждой строки в существующую папку DIR, как его сохраняет --out, под именем NNNNNN-NAME.txt (номер строки, затем имя в верхнем регистре, где / \ : * ? &quot; &lt; &gt; |, управляющие символы и начальные точки заменены на _); после строки 999999 номера становятся длиннее шести цифр, так что `ls -v` перечисляет файлы в порядке строк. Заменяется только обычный файл, ссылки не разыменовываются. Библиотека читается один раз. Строка с ошибкой не пишет файла и называется в стандартном потоке ошибок как &quot;строка N: причина&quot;; работа продолжается</translation>
+    </message>
+    <message>
+        <source>with --batch: how its lines are written, utf-8 (the default) or windows-1251; a line that is not in it is refused with its number as &quot;not UTF-8 text&quot;</source>
+        <translation>с --batch: кодировка его строк, utf-8 (по умолчанию) или windows-1251; строка не в этой кодировке отвергается с её номером как &quot;не текст UTF-8&quot;</translation>
+    </message>
+    <message>
+        <source>print the path of every text of the library below the folder Interpritation, one a line, and nothing else</source>
+        <translation>напечатать путь каждого текста библиотеки внутри папки Interpritation, по одному в строке, и больше ничего</translation>
+    </message>
+    <message>
+        <source>with --out or --out-dir: write the text in ENCODING, windows-1251 (the default, as the report window saves it) or utf-8, which the usual Linux editors read</source>
+        <translation>с --out или --out-dir: записать текст в кодировке ENCODING, windows-1251 (по умолчанию, как сохраняет окно отчёта) или utf-8, которую читают обычные редакторы Linux</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>напечатать версию и выйти</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>показать эту справку</translation>
+    </message>
+    <message>
+        <source>Usage: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]
+                       [--library DIR] [--out FILE] [--pdf FILE]
+       zifarion-report --name NAME --date DD.MM.YYYY --explain [--today DD.MM.YYYY]
+                       [--out FILE]
+       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]
+                       [--out FILE]
+       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]
+                       [--input-encoding ENCODING]
+       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]
+                       [--input-encoding ENCODING]
+       zifarion-report --list-library
+       zifarion-report --version
+
+Computes what Zifarion computes for a first name and a birth date. Without
+--format it prints the interpretation report exactly as the report window
+assembles it (UTF-8; its CR LF line breaks kept).
+
+Options:
+</source>
+        <translation>Вызов: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]
+                       [--library DIR] [--out FILE] [--pdf FILE]
+       zifarion-report --name NAME --date DD.MM.YYYY --explain [--today DD.MM.YYYY]
+                       [--out FILE]
+       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]
+                       [--out FILE]
+       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]
+                       [--input-encoding ENCODING]
+       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]
+                       [--input-encoding ENCODING]
+       zifarion-report --list-library
+       zifarion-report --version
+
+Считает то же, что Zifarion, для имени и даты рождения. Без --format
+печатает отчёт-интерпретацию точно так, как его собирает окно отчёта
+(UTF-8; его переводы строк CR LF сохраняются).
+
+Параметры:
+</translation>
+    </message>
+    <message>
+        <source>
+Exit status: 0 on success; 1 if a batch line failed, the report could not be
+made, the input could not be read or the output could not be written (the
+reason goes to standard error); 2 on bad input.
+</source>
+        <translation>
+Код возврата: 0 при успехе; 1, если строка пакета не удалась, отчёт не удалось
+составить, ввод не удалось прочитать или вывод не удалось записать (причина
+пишется в стандартный поток ошибок); 2 при неверном вводе.
+</translation>
+    </message>
+    <message>
+        <source>cannot write to %1: %2</source>
+        <translation>не удалось записать в %1: %2</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>стандартный вывод</translation>
+    </message>
+    <message>
+        <source>standard error</source>
+        <translation>стандартный поток ошибок</translation>
+    </message>
+    <message>
+        <source>the argument %1 is not UTF-8 text</source>
+        <translation>аргумент %1 — не текст UTF-8</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>the name %1 is longer than %2 characters</source>
+        <translation>имя %1 длиннее %2 символов</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>не текст UTF-8</translation>
+    </message>
+    <message>
+        <source>the line %1 is too long for a name and a date</source>
+        <translation>строка %1 слишком длинна для имени и даты</translation>
+    </message>
+    <message>
+        <source>expected NAME;DD.MM.YYYY</source>
+        <translation>ожидается NAME;DD.MM.YYYY</translation>
+    </message>
+    <message>
+        <source>%1 is not a date of the form DD.MM.YYYY</source>
+        <translation>%1 — не дата вида DD.MM.YYYY</translation>
+    </message>
+    <message>
+        <source>%1 is not a day of the calendar</source>
+        <translation>%1 — не день календаря</translation>
+    </message>
+    <message>
+        <source>%1 is not between %2 and %3</source>
+        <translation>%1 — не между %2 и %3</translation>
+    </message>
+</context>
+</TS>
