@@ -1,6 +1,7 @@
 # The two everyday commands: `make run` starts the program, `make test` runs every test.
-# Both install what is missing first (tools/setup.sh) and build in ./build.
-# `make package` makes the Debian package in ./build.
+# Both install what is missing first (tools/setup.sh). `make run` builds in ./build;
+# `make test` builds the test programs once with the sanitizers in ./build-sanitize and
+# the programs alone in ./build-checks. `make package` makes the Debian package in ./build.
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -32,8 +33,9 @@ build: configure
 run: build
 	cd Zifarion && ../$(BUILD_DIR)/bin/zifarion
 
-test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+# Every test once: the test programs built with the sanitizers, then the checks
+# that need only a plain build of the programs. CI runs this.
+test: sanitize checks
 
 bench: build
 	$(BUILD_DIR)/bin/zifarion-bench
