@@ -14,6 +14,7 @@ namespace {
 const QString kReportFont = QStringLiteral("report/font");
 const QString kReportColor = QStringLiteral("report/color");
 const QString kSaveFolder = QStringLiteral("report/saveFolder");
+const QString kWorkingPlace = QStringLiteral("windows/WorkingWindow");
 
 QString PlaceKey(const TForm& window)
 {
@@ -48,6 +49,9 @@ void RestoreSettings(const QSettings& settings, Forms& forms, const std::vector<
         if (place.canConvert<QPoint>() && place.toPoint() != QPoint())
             window->setRememberedPlace(place.toPoint());
     }
+    const QVariant workingPlace = settings.value(kWorkingPlace);
+    if (workingPlace.canConvert<QPoint>() && workingPlace.toPoint() != QPoint())
+        forms.Form1->setRememberedWorkingPlace(workingPlace.toPoint());
     forms.Form1->centre();
 }
 
@@ -62,6 +66,8 @@ void SaveSettings(QSettings& settings, Forms& forms, const std::vector<TForm*>& 
         if (const std::optional<QPoint> place = window->placeMovedByPerson())
             settings.setValue(PlaceKey(*window), *place);
     }
+    if (const std::optional<QPoint> place = forms.Form1->workingPlaceMovedByPerson())
+        settings.setValue(kWorkingPlace, *place);
     settings.sync();
 }
 

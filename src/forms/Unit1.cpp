@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 
 #include <iterator>
@@ -369,12 +370,21 @@ void TForm1::Button1Click(QObject*)
 
 void TForm1::showWorking()
 {
-    if (!m_workingWindow)
+    if (!m_workingWindow) {
         m_workingWindow = new WorkingWindow(m_platform, this);
+        if (m_workingPlace)
+            m_workingWindow->setRememberedPlace(*m_workingPlace);
+        m_workingWindow->placeInside(screen()->availableGeometry());
+    }
     m_workingWindow->showCalculation(m_lastCalculation);
     m_workingWindow->show();
     m_workingWindow->raise();
     m_workingWindow->activateWindow();
+}
+
+std::optional<QPoint> TForm1::workingPlaceMovedByPerson() const
+{
+    return m_workingWindow ? m_workingWindow->placeMovedByPerson() : m_workingPlace;
 }
 
 FieldTexts TForm1::topicInputs() const

@@ -40,6 +40,10 @@ public:
     void Button1Click(QObject* sender);
     // «Ход расчёта...»: opens the working of the last calculation.
     void showWorking();
+    // Where the person put «Ход расчёта» in an earlier run, and where it is
+    // now if the person moved it.
+    void setRememberedWorkingPlace(QPoint frameTopLeft) { m_workingPlace = frameTopLeft; }
+    std::optional<QPoint> workingPlaceMovedByPerson() const;
 
     void ClearResults();
     // The name as it is calculated (CheckName), or nothing after the warning
@@ -94,6 +98,7 @@ private:
     QGroupBox* GroupBox1 = nullptr;
     std::optional<Calculation> m_lastCalculation;
     WorkingWindow* m_workingWindow = nullptr;
+    std::optional<QPoint> m_workingPlace;
     QAction* m_printItem = nullptr;
 };
 

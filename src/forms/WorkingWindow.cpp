@@ -1,5 +1,6 @@
 #include "WorkingWindow.h"
 
+#include "ScreenFit.h"
 #include "WindowLook.h"
 
 #include "core/WorkingText.h"
@@ -10,9 +11,10 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace zifarion {
 
@@ -53,17 +55,50 @@ WorkingWindow::WorkingWindow(Platform& platform, QWidget* owner)
     layout->addWidget(WorkingText);
     layout->addLayout(buttons);
 
-    // In the colour of the program's other windows, wide enough for the
-    // longest line of a working, and first shown in the middle of the screen.
+    // In the colour of the program's other windows and wide enough for the
+    // longest line of a working, where the screen has room for it.
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, SystemColor::GradientInactiveCaption);
     setPalette(palette);
     setAutoFillBackground(true);
     const int textWidth = QFontMetrics(fixed).horizontalAdvance(QString(100, u'0'));
     resize(textWidth + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 48, 680);
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+}
+
+// Before the window is first shown its frame is not known; the owner's
+// stands in for it.
+void WorkingWindow::placeInside(QRect area)
+{
+    const QWidget* framed =
+        frameGeometry() != geometry() || !parentWidget() ? this : parentWidget();
+    const QRect outer = framed->frameGeometry();
+    const QRect inner = framed->geometry();
+    const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(),
+                           outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QSize frame = size().grownBy(margins);
+    const QRect centreOn = m_rememberedPlace ? QRect(*m_rememberedPlace, frame) : area;
+    const QRect placed = PlaceFrame(frame, centreOn, area);
+    resize(placed.size().shrunkBy(margins));
+    // move() places the frame.
+    move(placed.topLeft());
+    m_placedAt = placed.topLeft();
+    m_placementPending = true;
+}
+
+std::optional<QPoint> WorkingWindow::placeMovedByPerson() const
+{
+    if (m_placedAt && frameGeometry().topLeft() != *m_placedAt)
+        return frameGeometry().topLeft();
+    return m_rememberedPlace;
+}
+
+bool WorkingWindow::event(QEvent* event)
+{
+    // A window manager may put the frame a little off the place asked for;
+    // where it stands when it first comes up is the program's place.
+    if (event->type() == QEvent::WindowActivate && std::exchange(m_placementPending, false))
+        m_placedAt = frameGeometry().topLeft();
+    return QWidget::event(event);
 }
 
 void WorkingWindow::showCalculation(const std::optional<Calculation>& calculation)

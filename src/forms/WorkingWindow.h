@@ -27,6 +27,15 @@ public:
     // Puts the whole working on the clipboard.
     void copyWorking();
 
+    // Sizes the window to `area` (the screen's available area) where it is
+    // larger, and places it inside: centred, or where the person put it in an
+    // earlier run.
+    void placeInside(QRect area);
+    void setRememberedPlace(QPoint frameTopLeft) { m_rememberedPlace = frameTopLeft; }
+    // The window's place, if the person put it somewhere other than where the
+    // program placed it, in this run or an earlier one.
+    std::optional<QPoint> placeMovedByPerson() const;
+
     QPlainTextEdit* WorkingText;
     QPushButton* CopyButton;
     QPushButton* CloseButton;
@@ -34,9 +43,13 @@ public:
 protected:
     // Escape closes it, as it does a dialog.
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     Platform& m_platform;
+    std::optional<QPoint> m_rememberedPlace;
+    std::optional<QPoint> m_placedAt;
+    bool m_placementPending = false;
 };
 
 } // namespace zifarion

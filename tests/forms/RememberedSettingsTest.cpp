@@ -5,16 +5,20 @@
 #include "forms/Unit1.h"
 #include "forms/Unit13.h"
 #include "forms/Unit14.h"
+#include "forms/WorkingWindow.h"
 #include "platform/FakePlatform.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace zifarion;
 
@@ -52,6 +56,8 @@ TEST_F(RememberedSettings, TheReportsLookTheSaveFolderAndMovedWindowsComeBack)
         first.forms.Form13->setSaveFolder(folder());
         first.forms.Form1->findChild<QAction*>(QStringLiteral("N8"))->trigger();
         first.forms.Form14->move(30, 40); // the help window moved
+        first.forms.Form1->showWorking();
+        first.forms.Form1->findChild<WorkingWindow*>()->move(50, 60);
         QSettings settings(file(), QSettings::IniFormat);
         SaveSettings(settings, first.forms, first.set->windows());
     }
@@ -65,6 +71,11 @@ TEST_F(RememberedSettings, TheReportsLookTheSaveFolderAndMovedWindowsComeBack)
     second.forms.Form1->show();
     second.forms.Form1->findChild<QAction*>(QStringLiteral("N8"))->trigger();
     EXPECT_EQ(second.forms.Form14->frameGeometry().topLeft(), QPoint(30, 40));
+    second.forms.Form1->showWorking();
+    // As near to where it was as the screen lets a window of its width be.
+    const QRect area = second.forms.Form1->screen()->availableGeometry();
+    const QRect working = second.forms.Form1->findChild<WorkingWindow*>()->frameGeometry();
+    EXPECT_EQ(working.topLeft(), QPoint(std::min(50, area.right() + 1 - working.width()), 60));
     EXPECT_FALSE(settings.contains(QStringLiteral("windows/Form13")))
         << "a window left where the program put it follows the main window";
 }

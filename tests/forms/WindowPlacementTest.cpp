@@ -6,6 +6,7 @@
 #include "forms/Unit12.h"
 #include "forms/Unit13.h"
 #include "forms/Unit14.h"
+#include "forms/WorkingWindow.h"
 #include "platform/FakePlatform.h"
 
 #include <QApplication>
@@ -94,6 +95,22 @@ TEST_F(WindowPlacement, AReportLargerThanTheScreenIsShrunkAndItsMemoScrolls)
     EXPECT_LT(report.Memo1->height(), 505);
     EXPECT_LT(report.Memo1->width(), 657);
     EXPECT_GT(report.Memo1->verticalScrollBar()->maximum(), 0);
+}
+
+// «Ход расчёта», 100 columns by 680 pixels, is cut to a screen at twice the
+// scale as well; its buttons stay in sight and its text scrolls.
+TEST_F(WindowPlacement, TheWorkingWindowFitsASmallScreen)
+{
+    const QRect area(0, 0, 640, 512);
+    forms.Form1->showWorking();
+    auto* working = forms.Form1->findChild<WorkingWindow*>();
+    ASSERT_NE(working, nullptr);
+    ASSERT_GT(working->width(), area.width()) << "the case needs a window wider than the area";
+    working->placeInside(area);
+    EXPECT_TRUE(area.contains(working->frameGeometry()))
+        << working->frameGeometry().x() << "," << working->frameGeometry().y() << " "
+        << working->frameGeometry().width() << "x" << working->frameGeometry().height();
+    EXPECT_TRUE(working->rect().contains(working->CloseButton->geometry()));
 }
 
 } // namespace
