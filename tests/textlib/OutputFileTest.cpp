@@ -168,19 +168,26 @@ private:
     bool m_changed;
 };
 
+// A file anyone may write, holding "old", in a folder where nothing new may be made.
+void MakeWritableFileInReadOnlyFolder(const QTemporaryDir& dir, const QString& folder,
+                                      const QString& path)
+{
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Write(path, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+}
+
 // A file that may be written in a folder that may not: nothing can be made
 // beside it, so it is written where it is.
 TEST(SaveReportFile, WritesInPlaceWhereTheFolderIsReadOnly)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("shared"));
-    ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/report.txt");
-    Write(path, "old");
     const QByteArray folderName = QFile::encodeName(folder);
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-    ASSERT_EQ(::chmod(folderName.constData(), 0555), 0);
+    ASSERT_NO_FATAL_FAILURE(MakeWritableFileInReadOnlyFolder(dir, folder, path));
     {
         // Root writes in any folder: the save runs as nobody.
         const EffectiveUser nobody(geteuid() == 0 ? 65534 : geteuid());
@@ -199,13 +206,9 @@ TEST(SaveReportFile, WritersAtOnceInPlaceLeaveOneWholeReport)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("shared"));
-    ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/report.txt");
-    Write(path, "old");
     const QByteArray folderName = QFile::encodeName(folder);
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-    ASSERT_EQ(::chmod(folderName.constData(), 0555), 0);
+    ASSERT_NO_FATAL_FAILURE(MakeWritableFileInReadOnlyFolder(dir, folder, path));
     constexpr int kWriters = 8;
     QList<QByteArray> reports;
     for (int writer = 0; writer < kWriters; ++writer)
