@@ -101,6 +101,42 @@ CommandMode BatchMode(const CommandLine& line, const QString& today, bool json,
                           encoding, outEncoding};
 }
 
+// A person of --pair, or the message that names which of the two is wrong.
+std::optional<BadInputMode> PersonOf(const QString& argument, bool second, Request& person)
+{
+    person = ParseNameAndDate(argument);
+    if (person.error.isEmpty())
+        return std::nullopt;
+    const QString who = second ? QCoreApplication::translate("zifarion-report", "the second person")
+                               : QCoreApplication::translate("zifarion-report", "the first person");
+    return BadInputMode{
+        QStringLiteral("--pair: %1 %2: %3").arg(who, Quoted(argument), person.error)};
+}
+
+CommandMode PairOf(const CommandLine& line, const QString& today, bool json,
+                   ReportEncoding outEncoding)
+{
+    if (line.isSet(OptionId::Name) || line.isSet(OptionId::Date) || line.isSet(OptionId::Batch))
+        return Bad(QCoreApplication::translate("zifarion-report",
+                                               "--pair goes without --name, --date and --batch"));
+    PairMode mode;
+    if (auto bad = PersonOf(line.value(OptionId::Pair), false, mode.first))
+        return *bad;
+    if (auto bad = PersonOf(line.positionalArguments().constFirst(), true, mode.second))
+        return *bad;
+    mode.today = today;
+    const bool explain = line.isSet(OptionId::Explain);
+    mode.shows = json      ? PairMode::Shows::Json
+                 : explain ? PairMode::Shows::Working
+                           : PairMode::Shows::Reading;
+    mode.withWorking = json && explain;
+    mode.library = line.given(OptionId::Library);
+    mode.out = line.given(OptionId::Out);
+    mode.pdf = line.given(OptionId::Pdf);
+    mode.outEncoding = outEncoding;
+    return mode;
+}
+
 CommandMode SingleMode(const CommandLine& line, const QString& today, bool json,
                        ReportEncoding outEncoding)
 {
@@ -131,9 +167,15 @@ CommandMode ReadCommandMode(const QStringList& arguments)
         return VersionMode{};
     if (line.isSet(OptionId::ListLibrary))
         return ListLibraryMode{};
-    if (!line.positionalArguments().isEmpty()) {
+    // The second person of --pair is the one argument without an option.
+    const qsizetype expectedArguments = line.isSet(OptionId::Pair) ? 1 : 0;
+    if (line.positionalArguments().size() < expectedArguments)
+        return Bad(QCoreApplication::translate(
+            "zifarion-report", "--pair compares two people: --pair \"NAME;DD.MM.YYYY\" "
+                               "\"NAME;DD.MM.YYYY\""));
+    if (line.positionalArguments().size() > expectedArguments) {
         return Bad(QCoreApplication::translate("zifarion-report", "unexpected argument %1")
-                       .arg(Quoted(line.positionalArguments().constFirst())));
+                       .arg(Quoted(line.positionalArguments().at(expectedArguments))));
     }
     QDate today = QDate::currentDate();
     if (const std::optional<QString> given = line.given(OptionId::Today)) {
@@ -158,6 +200,8 @@ CommandMode ReadCommandMode(const QStringList& arguments)
                                                "--encoding is windows-1251 or utf-8, not %1")
                        .arg(Quoted(line.value(OptionId::Encoding))));
     }
+    if (line.isSet(OptionId::Pair))
+        return PairOf(line, DateText(today), json, *outEncoding);
     if (line.isSet(OptionId::Batch))
         return BatchMode(line, DateText(today), json, *outEncoding);
     return SingleMode(line, DateText(today), json, *outEncoding);

@@ -52,13 +52,28 @@ struct FilesBatchMode {
     InputEncoding encoding = InputEncoding::Utf8;
     ReportEncoding outEncoding = ReportEncoding::Windows1251;
 };
+// Two people compared: the reading printed or saved (--out, --pdf), the
+// working (--explain) or the numbers as JSON (--format json, with the working
+// when --explain is given too).
+struct PairMode {
+    enum class Shows { Reading, Working, Json };
+    Request first;
+    Request second;
+    QString today;
+    Shows shows = Shows::Reading;
+    bool withWorking = false;
+    std::optional<QString> library;
+    std::optional<QString> out;
+    std::optional<QString> pdf;
+    ReportEncoding outEncoding = ReportEncoding::Windows1251;
+};
 // Options that do not go together, or a value that is no value: the message.
 struct BadInputMode {
     QString message;
 };
 
 using CommandMode = std::variant<HelpMode, VersionMode, ListLibraryMode, ReportMode, ExplainMode,
-                                 JsonMode, JsonBatchMode, FilesBatchMode, BadInputMode>;
+                                 JsonMode, JsonBatchMode, FilesBatchMode, PairMode, BadInputMode>;
 
 // `arguments` with the program's name first.
 CommandMode ReadCommandMode(const QStringList& arguments);

@@ -2,6 +2,8 @@
 
 #include "ProfileJson.h"
 
+#include "core/Compatibility.h"
+
 #include "core/BirthDate.h"
 #include "core/NumberProfile.h"
 
@@ -30,8 +32,18 @@ QCommandLineOption FlagOption(const QStringList& names, const QString& descripti
     return QCommandLineOption(names, description);
 }
 
+// The keys of "compatibility": "destiny, birthForce, … and personalYear".
+QString PairJsonKeysText()
+{
+    QStringList keys;
+    for (const PairedNumberEntry& entry : kPairedNumbers)
+        keys << QString::fromLatin1(entry.jsonKey);
+    const QString last = keys.takeLast();
+    return keys.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 // In the order the help lists them, described in the language of the moment.
-std::array<OptionRow, 15> OptionTable()
+std::array<OptionRow, 16> OptionTable()
 {
     return {{
         {OptionId::Name,
@@ -100,6 +112,22 @@ std::array<OptionRow, 15> OptionTable()
                          "input); CR, LF and CR LF end a line. With --format json, "
                          "print one JSON object per line, in order; a bad line prints "
                          "{\"line\": N, \"error\": \"...\"} and the rest goes on"))},
+        {OptionId::Pair,
+         ValueOption("pair", "\"NAME;DD.MM.YYYY\" \"NAME;DD.MM.YYYY\"",
+                     QCoreApplication::translate(
+                         "zifarion-report",
+                         "compare two people, each given as a name and a birth date as "
+                         "--name and --date take them: print the reading of the pair as "
+                         "the program's window «Совместимость» shows it, or save it with "
+                         "--out or --pdf as that window saves it. The number of the pair "
+                         "for each of the destiny, birth force, heart, appearance and "
+                         "reality numbers and the personal year is the sum of the two "
+                         "reduced to one digit; the text is chosen by the two birth "
+                         "forces. --explain prints how each number of the pair was "
+                         "reached; --format json prints \"first\" and \"second\" (each "
+                         "person's object), \"compatibility\" (%1) and \"files\" (the "
+                         "text the reading reads)")
+                         .arg(PairJsonKeysText()))},
         {OptionId::OutDir,
          ValueOption("out-dir", "DIR",
                      QCoreApplication::translate(
@@ -157,6 +185,10 @@ QString Usage()
         "                       [--input-encoding ENCODING]\n"
         "       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]\n"
         "                       [--input-encoding ENCODING]\n"
+        "       zifarion-report --pair \"NAME;DD.MM.YYYY\" \"NAME;DD.MM.YYYY\" [--today "
+        "DD.MM.YYYY]\n"
+        "                       [--library DIR] [--out FILE] [--pdf FILE] [--explain]\n"
+        "                       [--format json]\n"
         "       zifarion-report --list-library\n"
         "       zifarion-report --version\n"
         "\n"

@@ -20,6 +20,7 @@ enum class OptionId {
     Explain,
     Format,
     Batch,
+    Pair,
     OutDir,
     InputEncoding,
     Encoding,

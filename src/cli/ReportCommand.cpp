@@ -6,18 +6,22 @@
 #include "FreedMemory.h"
 #include "JsonBatch.h"
 #include "Output.h"
+#include "PairJson.h"
 #include "ProfileJson.h"
 #include "ReportFilesBatch.h"
 #include "Request.h"
 #include "RequestReport.h"
 
 #include "core/Calculation.h"
+#include "core/Compatibility.h"
+#include "core/CompatibilityWorking.h"
 #include "core/Error.h"
 #include "core/LibraryCatalogue.h"
 #include "core/NameRule.h"
 #include "core/WorkingText.h"
 #include "pdf/ReportPdf.h"
 #include "textlib/LibraryReader.h"
+#include "textlib/PairReading.h"
 #include "textlib/SavedReport.h"
 #include "textlib/TextLibrary.h"
 
@@ -133,6 +137,42 @@ int Run(const FilesBatchMode& mode, const Streams& streams)
                                                       mode.outEncoding);
         },
         streams, mode.encoding);
+}
+// Two people compared as the window «Совместимость» compares them.
+int Run(const PairMode& mode, const Streams& streams)
+{
+    const auto calculated = [&mode](const Request& person) {
+        std::optional<Calculation> calculation =
+            Calculate({person.name, person.dateText, mode.today},
+                      mode.withWorking ? WithSteps::Yes : WithSteps::No);
+        if (!calculation)
+            throw Error(kEnterNameWarning);
+        return std::move(*calculation);
+    };
+    const Compatibility pair = Compare(calculated(mode.first), calculated(mode.second));
+    if (mode.shows == PairMode::Shows::Json) {
+        QByteArray object;
+        AppendPairJson(object, pair, mode.withWorking);
+        WriteTo(mode.out, object + '\n', streams);
+        return kExitOk;
+    }
+    if (mode.shows == PairMode::Shows::Working) {
+        WriteTo(mode.out, CompatibilityWorkingText(pair).toUtf8(), streams);
+        return kExitOk;
+    }
+    const TextLibrary library = LibraryOf(mode.library);
+    FolderReader reader(library);
+    const QString reading = ComposePairReading(pair, reader);
+    if (mode.pdf) {
+        const ReportTitle title{mode.first.name, mode.first.dateText, mode.second.name,
+                                mode.second.dateText};
+        WriteTo(mode.pdf, ReportPdf(title, reading, ReportFont()), streams);
+    }
+    if (mode.out)
+        WriteTo(mode.out, SavedReportBytes(reading, mode.outEncoding), streams);
+    else if (!mode.pdf)
+        WriteTo(std::nullopt, reading.toUtf8(), streams);
+    return kExitOk;
 }
 } // namespace
 

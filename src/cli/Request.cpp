@@ -94,6 +94,11 @@ Request ParseBatchLine(QByteArrayView line, bool cut, InputEncoding encoding)
                                                    "the line %1 is too long for a name and a date")
                            .arg(Quoted(text))};
     }
+    return ParseNameAndDate(text);
+}
+
+Request ParseNameAndDate(const QString& text)
+{
     const qsizetype separator = text.indexOf(u';');
     if (separator < 0 || text.indexOf(u';', separator + 1) >= 0)
         return Request{

@@ -24,6 +24,9 @@ enum class InputEncoding { Utf8, Windows1251 };
 // line that is not valid UTF-8 is an error of its own.
 Request ParseBatchLine(QByteArrayView line, bool cut, InputEncoding encoding = InputEncoding::Utf8);
 
+// "NAME;DD.MM.YYYY", as a batch line or a person of --pair gives them.
+Request ParseNameAndDate(const QString& text);
+
 // Text from the input as a message quotes it: "text", or its first 40
 // characters and "…" when it is longer, so that a message stays readable
 // whatever was typed; control characters are written as escapes (\033),

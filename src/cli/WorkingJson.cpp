@@ -94,4 +94,9 @@ void AppendWorkingJson(JsonObject& json, const Calculation& calculation)
     object.finish();
 }
 
+void AppendNumberStepsJson(JsonObject& json, const char* name, const NumberSteps& steps)
+{
+    Steps(json, name, steps);
+}
+
 } // namespace zifarion::cli

@@ -12,4 +12,7 @@ namespace zifarion::cli {
 // its steps.
 void AppendWorkingJson(JsonObject& json, const Calculation& calculation);
 
+// Appends one number's steps as the value of `name`: its operation, terms and values.
+void AppendNumberStepsJson(JsonObject& json, const char* name, const NumberSteps& steps);
+
 } // namespace zifarion::cli

@@ -96,6 +96,14 @@ void DrawPageNumber(QPainter& painter, const QRectF& page, int number, int count
 }
 } // namespace
 
+QString ReportTitle::text() const
+{
+    const QString first = QStringLiteral("%1, %2").arg(name, birthDate);
+    if (secondName.isEmpty())
+        return first;
+    return QStringLiteral("%1 и %2, %3").arg(first, secondName, secondBirthDate);
+}
+
 QFont ReportFont()
 {
     QFont font(QStringLiteral("Times New Roman"));
@@ -128,7 +136,7 @@ int PaintReport(QPagedPaintDevice& device, int resolution, const ReportTitle& ti
     const QRectF page({0, 0}, device.pageLayout().paintRectPixels(resolution).size());
     const qreal footer = 2 * QFontMetricsF(footerFont, &device).height();
     PageLayout layout(&device, page.width(), page.height() - footer);
-    layout.add(QStringLiteral("%1, %2").arg(title.name, title.birthDate), titleFont);
+    layout.add(title.text(), titleFont);
     layout.add(QString(), textFont);
     for (const QString& line : ReportLines(reportText))
         layout.add(line, IsHeading(line) ? headingFont : textFont);
@@ -158,7 +166,7 @@ QByteArray ReportPdf(const ReportTitle& title, const QString& reportText, const 
     QPdfWriter writer(&buffer);
     writer.setResolution(kResolution);
     writer.setPageLayout(ReportPageLayout());
-    writer.setTitle(QStringLiteral("%1, %2").arg(title.name, title.birthDate));
+    writer.setTitle(title.text());
     writer.setCreator(QStringLiteral("Zifarion"));
     PaintReport(writer, kResolution, title, reportText, font, color);
     return bytes;

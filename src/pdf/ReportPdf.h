@@ -10,10 +10,16 @@ class QPagedPaintDevice;
 
 namespace zifarion {
 
-// Whom a report is for: its first line.
+// Whom a report is for: its first line. The reading of a pair names the
+// second person too.
 struct ReportTitle {
     QString name;
     QString birthDate;
+    QString secondName = {};
+    QString secondBirthDate = {};
+
+    // "АННА, 05.03.1980", or "АННА, 05.03.1980 и ИВАН, 12.07.1978".
+    QString text() const;
 };
 
 // The font of a report: in the report window until the user picks another,

@@ -374,8 +374,9 @@ TEST(ReportCommandInput, HelpNamesEveryOption)
 {
     const Outcome run = RunWith({"--help"});
     EXPECT_EQ(run.status, kExitOk);
-    for (const char* option : {"--name", "--date", "--today", "--library", "--out", "--pdf",
-                               "--format", "--batch", "--out-dir", "--list-library", "--help"})
+    for (const char* option :
+         {"--name", "--date", "--today", "--library", "--out", "--pdf", "--format", "--batch",
+          "--pair", "--out-dir", "--list-library", "--help"})
         EXPECT_TRUE(run.out.contains(option)) << option;
 }
 

@@ -148,46 +148,6 @@
         <translation>показать эту справку</translation>
     </message>
     <message>
-        <source>Usage: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]
-                       [--library DIR] [--out FILE] [--pdf FILE]
-       zifarion-report --name NAME --date DD.MM.YYYY --explain [--today DD.MM.YYYY]
-                       [--out FILE]
-       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]
-                       [--out FILE]
-       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]
-                       [--input-encoding ENCODING]
-       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]
-                       [--input-encoding ENCODING]
-       zifarion-report --list-library
-       zifarion-report --version
-
-Computes what Zifarion computes for a first name and a birth date. Without
---format it prints the interpretation report exactly as the report window
-assembles it (UTF-8; its CR LF line breaks kept).
-
-Options:
-</source>
-        <translation>Вызов: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]
-                       [--library DIR] [--out FILE] [--pdf FILE]
-       zifarion-report --name NAME --date DD.MM.YYYY --explain [--today DD.MM.YYYY]
-                       [--out FILE]
-       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]
-                       [--out FILE]
-       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]
-                       [--input-encoding ENCODING]
-       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]
-                       [--input-encoding ENCODING]
-       zifarion-report --list-library
-       zifarion-report --version
-
-Считает то же, что Zifarion, для имени и даты рождения. Без --format
-печатает отчёт-интерпретацию точно так, как его собирает окно отчёта
-(UTF-8; его переводы строк CR LF сохраняются).
-
-Параметры:
-</translation>
-    </message>
-    <message>
         <source>
 Exit status: 0 on success; 1 if a batch line failed, the report could not be
 made, the input could not be read or the output could not be written (the
@@ -246,6 +206,72 @@ reason goes to standard error); 2 on bad input.
     <message>
         <source>%1 is not between %2 and %3</source>
         <translation>%1 — не между %2 и %3</translation>
+    </message>
+    <message>
+        <source>the second person</source>
+        <translation>второй человек</translation>
+    </message>
+    <message>
+        <source>the first person</source>
+        <translation>первый человек</translation>
+    </message>
+    <message>
+        <source>--pair goes without --name, --date and --batch</source>
+        <translation>--pair даётся без --name, --date и --batch</translation>
+    </message>
+    <message>
+        <source>--pair compares two people: --pair &quot;NAME;DD.MM.YYYY&quot; &quot;NAME;DD.MM.YYYY&quot;</source>
+        <translation>--pair сравнивает двоих: --pair &quot;NAME;DD.MM.YYYY&quot; &quot;NAME;DD.MM.YYYY&quot;</translation>
+    </message>
+    <message>
+        <source>compare two people, each given as a name and a birth date as --name and --date take them: print the reading of the pair as the program&apos;s window «Совместимость» shows it, or save it with --out or --pdf as that window saves it. The number of the pair for each of the destiny, birth force, heart, appearance and reality numbers and the personal year is the sum of the two reduced to one digit; the text is chosen by the two birth forces. --explain prints how each number of the pair was reached; --format json prints &quot;first&quot; and &quot;second&quot; (each person&apos;s object), &quot;compatibility&quot; (%1) and &quot;files&quot; (the text the reading reads)</source>
+        <translation>сравнить двоих, каждого с именем и датой рождения, как их принимают --name и --date: напечатать толкование пары так, как его показывает окно программы «Совместимость», или сохранить его с --out или --pdf так, как сохраняет это окно. Число пары для чисел судьбы, силы рождения, сердца, внешнего облика и реальности и для годичного числа — сумма двух, сведённая к одной цифре; текст выбирается по двум числам силы рождения. --explain печатает, как получено каждое число пары; --format json печатает &quot;first&quot; и &quot;second&quot; (объект каждого человека), &quot;compatibility&quot; (%1) и &quot;files&quot; (текст, который читает толкование)</translation>
+    </message>
+    <message>
+        <source>Usage: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]
+                       [--library DIR] [--out FILE] [--pdf FILE]
+       zifarion-report --name NAME --date DD.MM.YYYY --explain [--today DD.MM.YYYY]
+                       [--out FILE]
+       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]
+                       [--out FILE]
+       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]
+                       [--input-encoding ENCODING]
+       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]
+                       [--input-encoding ENCODING]
+       zifarion-report --pair &quot;NAME;DD.MM.YYYY&quot; &quot;NAME;DD.MM.YYYY&quot; [--today DD.MM.YYYY]
+                       [--library DIR] [--out FILE] [--pdf FILE] [--explain]
+                       [--format json]
+       zifarion-report --list-library
+       zifarion-report --version
+
+Computes what Zifarion computes for a first name and a birth date. Without
+--format it prints the interpretation report exactly as the report window
+assembles it (UTF-8; its CR LF line breaks kept).
+
+Options:
+</source>
+        <translation>Вызов: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]
+                       [--library DIR] [--out FILE] [--pdf FILE]
+       zifarion-report --name NAME --date DD.MM.YYYY --explain [--today DD.MM.YYYY]
+                       [--out FILE]
+       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]
+                       [--out FILE]
+       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]
+                       [--input-encoding ENCODING]
+       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]
+                       [--input-encoding ENCODING]
+       zifarion-report --pair &quot;NAME;DD.MM.YYYY&quot; &quot;NAME;DD.MM.YYYY&quot; [--today DD.MM.YYYY]
+                       [--library DIR] [--out FILE] [--pdf FILE] [--explain]
+                       [--format json]
+       zifarion-report --list-library
+       zifarion-report --version
+
+Считает то же, что Zifarion, для имени и даты рождения. Без --format
+печатает отчёт-интерпретацию точно так, как его собирает окно отчёта
+(UTF-8; его переводы строк CR LF сохраняются).
+
+Параметры:
+</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,30 @@
+#include "PairJson.h"
+
+#include "JsonObject.h"
+#include "ProfileJson.h"
+#include "WorkingJson.h"
+
+namespace zifarion::cli {
+
+void AppendPairJson(QByteArray& out, const Compatibility& pair, bool withWorking)
+{
+    JsonObject json(out);
+    json.key("first");
+    AppendProfileJson(out, pair.first.request, pair.first);
+    json.key("second");
+    AppendProfileJson(out, pair.second.request, pair.second);
+    JsonObject numbers = json.object("compatibility");
+    for (const PairedNumberEntry& entry : kPairedNumbers)
+        numbers.number(entry.jsonKey, pair.valueOf(entry.number).together);
+    numbers.finish();
+    json.files("files", {pair.pairText()});
+    if (withWorking) {
+        JsonObject working = json.object("working");
+        for (const PairedNumberEntry& entry : kPairedNumbers)
+            AppendNumberStepsJson(working, entry.jsonKey, pair.valueOf(entry.number).steps);
+        working.finish();
+    }
+    json.finish();
+}
+
+} // namespace zifarion::cli

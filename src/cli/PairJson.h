@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Compatibility.h"
+
+#include <QByteArray>
+
+namespace zifarion::cli {
+
+// Appends a pair as a single-line JSON object: "first" and "second", each
+// the object --format json prints for that person; "compatibility", the
+// number of the pair for each kind; "files", the text the reading reads;
+// and, `withWorking`, "working": the steps of each number of the pair.
+void AppendPairJson(QByteArray& out, const Compatibility& pair, bool withWorking);
+
+} // namespace zifarion::cli

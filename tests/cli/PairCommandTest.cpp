@@ -1,0 +1,167 @@
+#include "CommandRun.h"
+#include "FixtureLibrary.h"
+
+#include "cli/ExitStatus.h"
+#include "core/CompatibilityWorking.h"
+#include "textlib/SavedReport.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zifarion;
+using namespace zifarion::cli;
+
+namespace {
+
+class PairCommand : public testing::Test {
+protected:
+    QStringList arguments(const QStringList& extra = {}) const
+    {
+        return QStringList{"--pair",      "александр;10.01.1960", "МАРИЯ;29.9.1999",
+                           "--today",     "16.12.2026",           "--library",
+                           library.root()} +
+               extra;
+    }
+    static QByteArray FileBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    FixtureLibrary library;
+    QTemporaryDir folder;
+};
+
+TEST_F(PairCommand, PrintsTheReadingAndSavesItAsTheWindowDoes)
+{
+    const Outcome run = RunWith(arguments());
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QString reading = QString::fromUtf8(run.out);
+    EXPECT_TRUE(reading.startsWith(
+        QStringLiteral("СОВМЕСТИМОСТЬ: АЛЕКСАНДР И МАРИЯ\r\n"
+                       "Число судьбы: АЛЕКСАНДР — 4, МАРИЯ — 9; число пары 4.\r\n")))
+        << run.out.toStdString();
+    EXPECT_TRUE(reading.endsWith(QStringLiteral("\r\n\r\nPair/Pair(3-9).txt\r\n\r\n")));
+
+    const QString text = folder.filePath(QStringLiteral("пара.txt"));
+    const Outcome saved = RunWith(arguments({"--out", text}));
+    ASSERT_EQ(saved.status, kExitOk) << saved.err.toStdString();
+    EXPECT_TRUE(saved.out.isEmpty());
+    EXPECT_EQ(FileBytes(text), SavedReportBytes(reading));
+}
+
+// A PDF needs fonts and so the program of its own, as the report's does.
+TEST_F(PairCommand, PdfWritesTheReadingHeadedByBothPeople)
+{
+    const QString pdf = folder.filePath(QStringLiteral("пара.pdf"));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZIFARION_REPORT_PROGRAM), arguments({"--pdf", pdf}));
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), kExitOk) << program.readAllStandardError().toStdString();
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+    ASSERT_TRUE(FileBytes(pdf).startsWith("%PDF-"));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is missing (Debian package poppler-utils)";
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("АЛЕКСАНДР, 10.01.1960 и МАРИЯ, 29.09.1999"));
+    EXPECT_EQ(lines[1], QStringLiteral("СОВМЕСТИМОСТЬ: АЛЕКСАНДР И МАРИЯ"));
+}
+
+TEST_F(PairCommand, JsonHoldsBothPeopleThePairAndItsText)
+{
+    const Outcome run = RunWith(arguments({"--format", "json"}));
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    ASSERT_TRUE(run.out.endsWith('\n'));
+    const QJsonObject pair = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(pair.keys(), (QStringList{"compatibility", "files", "first", "second"}));
+    EXPECT_EQ(pair["first"].toObject()["name"].toString(), QStringLiteral("АЛЕКСАНДР"));
+    EXPECT_EQ(pair["second"].toObject()["birthDate"].toString(), QStringLiteral("29.09.1999"));
+    EXPECT_EQ(pair["second"].toObject()["destiny"].toInt(), 9);
+    const QJsonObject expected{{"destiny", 4},    {"birthForce", 3}, {"heart", 5},
+                               {"appearance", 8}, {"reality", 7},    {"personalYear", 6}};
+    EXPECT_EQ(pair["compatibility"].toObject(), expected);
+    EXPECT_EQ(pair["files"].toArray(), QJsonArray{"Pair/Pair(3-9).txt"});
+
+    // --explain adds the steps, which end at the pair's numbers.
+    const Outcome explained = RunWith(arguments({"--format", "json", "--explain"}));
+    const QJsonObject working =
+        QJsonDocument::fromJson(explained.out).object()["working"].toObject();
+    for (auto number = expected.begin(); number != expected.end(); ++number) {
+        const QJsonArray values = working[number.key()].toObject()["values"].toArray();
+        ASSERT_FALSE(values.isEmpty()) << number.key().toStdString();
+        EXPECT_EQ(values.last(), number.value()) << number.key().toStdString();
+    }
+    EXPECT_EQ(working["destiny"].toObject()["terms"].toArray(), (QJsonArray{4, 9}));
+}
+
+TEST_F(PairCommand, ExplainPrintsTheRulesSteps)
+{
+    const Outcome run = RunWith(arguments({"--explain"}));
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QString today = QStringLiteral("16.12.2026");
+    const QString expected = CompatibilityWorkingText(
+        Compare(*Calculate({QStringLiteral("АЛЕКСАНДР"), "10.01.1960", today}),
+                *Calculate({QStringLiteral("МАРИЯ"), "29.09.1999", today})));
+    EXPECT_EQ(QString::fromUtf8(run.out), expected);
+}
+
+TEST_F(PairCommand, AMissingPairTextFailsWithItsPathAndPrintsNothing)
+{
+    library.remove(QStringLiteral("Pair/Pair(3-9).txt"));
+    const Outcome run = RunWith(arguments());
+    EXPECT_EQ(run.status, kExitLineFailed);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains("Pair(3-9).txt")) << run.err.toStdString();
+}
+
+// Bad input exits with 2 and says which of the two people is wrong.
+TEST(PairCommandInput, BadInputNamesThePersonAtFault)
+{
+    const struct {
+        QStringList arguments;
+        const char* message; // a part of the message
+    } cases[] = {
+        {{"--pair", "АННА;05.03.1980", "ИВАН;31.02.1990"},
+         "--pair: the second person \"ИВАН;31.02.1990\": "},
+        {{"--pair", "JOHN;05.03.1980", "ИВАН;01.02.1990"},
+         "--pair: the first person \"JOHN;05.03.1980\": Введите имя русскими буквами!"},
+        {{"--pair", "АННА 05.03.1980", "ИВАН;01.02.1990"},
+         "the first person \"АННА 05.03.1980\": expected NAME;DD.MM.YYYY"},
+        {{"--pair", "АННА;05.03.1980", ";01.02.1990"},
+         "the second person \";01.02.1990\": Введите имя!"},
+        {{"--pair", "АННА;05.03.1980"}, "--pair compares two people"},
+        {{"--pair", "АННА;05.03.1980", "ИВАН;01.02.1990", "ОЛЯ;01.02.1990"},
+         "unexpected argument \"ОЛЯ;01.02.1990\""},
+        {{"--pair", "АННА;05.03.1980", "ИВАН;01.02.1990", "--name", "ОЛЯ", "--date", "01.02.1990"},
+         "--pair goes without --name, --date and --batch"},
+        {{"--pair", "АННА;05.03.1980", "ИВАН;01.02.1990", "--batch", "-"},
+         "--pair goes without --name, --date and --batch"},
+        {{"--pair", "АННА;05.03.1980", "ИВАН;01.02.1990", "--out-dir", "."}, "--out-dir"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Outcome run = RunWith(c.arguments);
+        EXPECT_EQ(run.status, kExitBadInput);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.startsWith("zifarion-report: "));
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    }
+}
+
+} // namespace
