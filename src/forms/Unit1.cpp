@@ -1,8 +1,10 @@
 #include "Unit1.h"
 
+#include "CompatibilityWindow.h"
 #include "DatePicker.h"
 #include "Forms.h"
 #include "NameEdit.h"
+#include "PersonBox.h"
 #include "TopicWindow.h"
 #include "TsLabelFX.h"
 #include "Unit11.h"
@@ -215,6 +217,10 @@ void TForm1::setupMenu()
     QAction* working = N1->addAction(QStringLiteral("&Ход расчёта..."));
     working->setObjectName(QStringLiteral("WorkingItem"));
     connect(working, &QAction::triggered, this, [this] { guard([this] { showWorking(); }); });
+    QAction* compatibility = N1->addAction(QStringLiteral("&Совместимость..."));
+    compatibility->setObjectName(QStringLiteral("CompatibilityItem"));
+    connect(compatibility, &QAction::triggered, this,
+            [this] { guard([this] { showCompatibility(); }); });
     m_printItem = N1->addAction(QStringLiteral("&Печать отчёта..."));
     m_printItem->setObjectName(QStringLiteral("PrintReportItem"));
     m_printItem->setEnabled(false); // until there is a report
@@ -380,6 +386,22 @@ void TForm1::showWorking()
     m_workingWindow->show();
     m_workingWindow->raise();
     m_workingWindow->activateWindow();
+}
+
+void TForm1::showCompatibility()
+{
+    const bool made = !m_compatibilityWindow;
+    if (made) {
+        m_compatibilityWindow = new CompatibilityWindow(m_forms, m_platform, this);
+        m_compatibilityWindow->FirstPerson->setPerson(Edit1->text(), DateTimePicker1->date());
+        m_compatibilityWindow->centre(this);
+    }
+    m_compatibilityWindow->show();
+    m_compatibilityWindow->raise();
+    m_compatibilityWindow->activateWindow();
+    // The first person is there already; the second is typed next.
+    if (made)
+        m_compatibilityWindow->SecondPerson->Name->setFocus(Qt::OtherFocusReason);
 }
 
 std::optional<QPoint> TForm1::workingPlaceMovedByPerson() const

@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace zifarion {
 
+class CompatibilityWindow;
 class DatePicker;
 class TopicWindow;
 class TsLabelFX;
@@ -44,6 +45,10 @@ public:
     // now if the person moved it.
     void setRememberedWorkingPlace(QPoint frameTopLeft) { m_workingPlace = frameTopLeft; }
     std::optional<QPoint> workingPlaceMovedByPerson() const;
+    // «Совместимость...»: opens the comparison of two people, the first being
+    // the one in this window's fields when it first opens.
+    void showCompatibility();
+    CompatibilityWindow* compatibilityWindow() const { return m_compatibilityWindow; }
 
     void ClearResults();
     // The name as it is calculated (CheckName), or nothing after the warning
@@ -99,6 +104,7 @@ private:
     std::optional<Calculation> m_lastCalculation;
     WorkingWindow* m_workingWindow = nullptr;
     std::optional<QPoint> m_workingPlace;
+    CompatibilityWindow* m_compatibilityWindow = nullptr;
     QAction* m_printItem = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 #include "MemoView.h"
+#include "ReadingSave.h"
 #include "TopicWindow.h"
 #include "Unit1.h"
 #include "WindowLook.h"
@@ -11,14 +12,11 @@
 #include "textlib/Report.h"
 #include "textlib/SavedReport.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -120,21 +118,6 @@ void TForm13::AssembleReport()
     zifarion::AssembleReport(blocks, m_memoText);
 }
 
-namespace {
-// Where a person keeps what they save; their home where there is no such folder.
-QString DocumentsFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
-} // namespace
-
-namespace {
-const QString kTextType = QStringLiteral("Текстовый файл (*.txt)");
-const QString kUtf8Type = QStringLiteral("Текст в UTF-8 (*.txt)");
-const QString kPdfType = QStringLiteral("Документ PDF (*.pdf)");
-} // namespace
-
 // The dialog opens where the last save went, while that folder is there.
 void TForm13::BitBtn1Click(QObject*)
 {
@@ -143,26 +126,8 @@ void TForm13::BitBtn1Click(QObject*)
                                                     "расчёт."));
         return;
     }
-    if (!QFileInfo(m_saveFolder).isDir())
-        m_saveFolder = DocumentsFolder();
-    const std::optional<SaveChoice> chosen =
-        m_platform.saveFileName(this, QStringList{kTextType, kUtf8Type, kPdfType}.join(u";;"),
-                                QStringLiteral("txt"), m_saveFolder);
-    if (!chosen)
-        return;
-    const QString& path = chosen->path;
-    m_saveFolder = QFileInfo(path).absolutePath();
-    if (QFileInfo::exists(path) &&
-        !m_platform.confirm(this, QStringLiteral("Файл «%1» уже существует.\nЗаменить его?")
-                                      .arg(QDir::toNativeSeparators(path))))
-        return;
-    if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0)
-        SaveReportBytes(path,
-                        ReportPdf(reportTitle(), m_memoText.text(), Memo1->font(), m_look.color));
-    else
-        SaveReportFile(path, m_memoText.text(),
-                       chosen->filter == kUtf8Type ? ReportEncoding::Utf8
-                                                   : ReportEncoding::Windows1251);
+    SaveReading(m_platform, this, m_saveFolder,
+                {m_memoText.text(), reportTitle(), Memo1->font(), m_look.color});
 }
 
 // Whom the report is for: the calculation that made it.
