@@ -99,7 +99,14 @@ void CompatibilityWindow::setupResults()
         rows << row;
     ProfilesTable->setVerticalHeaderLabels(rows);
     ProfilesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    ProfilesTable->setMinimumWidth(380);
+    // Every row in sight, without scrolling.
+    const int rowHeight = ProfilesTable->fontMetrics().height() + 6;
+    ProfilesTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ProfilesTable->verticalHeader()->setDefaultSectionSize(rowHeight);
+    ProfilesTable->setMinimumSize(380, ProfilesTable->horizontalHeader()->sizeHint().height() +
+                                           rowHeight * ProfilesTable->rowCount() +
+                                           2 * ProfilesTable->frameWidth());
+    ProfilesTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     ReadingText = new QPlainTextEdit(client());
     ReadingText->setObjectName(QStringLiteral("ReadingText"));

@@ -3,6 +3,7 @@
 #include "DatePicker.h"
 #include "NameEdit.h"
 #include "UpperCaseValidator.h"
+#include "WindowLook.h"
 
 #include "core/DateText.h"
 #include "core/NameRule.h"
@@ -28,6 +29,9 @@ PersonBox::PersonBox(const QString& title, const QString& objectPrefix, QWidget*
     Date->setAccessibleName(QStringLiteral("%1: дата рождения").arg(title));
     Date->setPlaceholderText(QStringLiteral("ДД.ММ.ГГГГ"));
 
+    // Set on the fields themselves, so that the date's red frame keeps it.
+    for (QLineEdit* field : {static_cast<QLineEdit*>(Name), static_cast<QLineEdit*>(Date)})
+        field->setFont(PixelFont(kMsSansSerif, 13));
     auto* layout = new QFormLayout(this);
     layout->addRow(QStringLiteral("Имя:"), Name);
     layout->addRow(QStringLiteral("Дата рождения:"), Date);
