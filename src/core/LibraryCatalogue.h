@@ -26,6 +26,8 @@ enum class Shelf {
     Habit,
     LifeStage,
     PersonalYear,
+    PersonalMonth,
+    PersonalDay,
     Pair
 };
 

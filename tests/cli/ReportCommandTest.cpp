@@ -406,7 +406,7 @@ TEST(ReportCommandListLibrary, ListsExactlyTheTextsTheLibraryShips)
     shipped.sort();
     listed.sort();
     EXPECT_EQ(listed, shipped);
-    EXPECT_EQ(listed.size(), 235);
+    EXPECT_EQ(listed.size(), 253);
     EXPECT_TRUE(listed.contains("Pair/Pair(1-9).txt"));
 }
 
