@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PeopleCommand.h"
 #include "Request.h"
 
 #include "textlib/SavedReport.h"
@@ -58,7 +59,7 @@ struct BadInputMode {
 };
 
 using CommandMode = std::variant<HelpMode, VersionMode, ListLibraryMode, ReportMode, ExplainMode,
-                                 JsonMode, JsonBatchMode, FilesBatchMode, BadInputMode>;
+                                 JsonMode, JsonBatchMode, FilesBatchMode, PeopleMode, BadInputMode>;
 
 // `arguments` with the program's name first.
 CommandMode ReadCommandMode(const QStringList& arguments);

@@ -148,58 +148,6 @@
         <translation>показать эту справку</translation>
     </message>
     <message>
-        <source>Usage: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]
-                       [--library DIR] [--out FILE] [--pdf FILE]
-       zifarion-report --name NAME --date DD.MM.YYYY --explain [--today DD.MM.YYYY]
-                       [--out FILE]
-       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]
-                       [--out FILE]
-       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]
-                       [--input-encoding ENCODING]
-       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]
-                       [--input-encoding ENCODING]
-       zifarion-report --list-library
-       zifarion-report --version
-
-Computes what Zifarion computes for a first name and a birth date. Without
---format it prints the interpretation report exactly as the report window
-assembles it (UTF-8; its CR LF line breaks kept).
-
-Options:
-</source>
-        <translation>Вызов: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]
-                       [--library DIR] [--out FILE] [--pdf FILE]
-       zifarion-report --name NAME --date DD.MM.YYYY --explain [--today DD.MM.YYYY]
-                       [--out FILE]
-       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]
-                       [--out FILE]
-       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]
-                       [--input-encoding ENCODING]
-       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]
-                       [--input-encoding ENCODING]
-       zifarion-report --list-library
-       zifarion-report --version
-
-Считает то же, что Zifarion, для имени и даты рождения. Без --format
-печатает отчёт-интерпретацию точно так, как его собирает окно отчёта
-(UTF-8; его переводы строк CR LF сохраняются).
-
-Параметры:
-</translation>
-    </message>
-    <message>
-        <source>
-Exit status: 0 on success; 1 if a batch line failed, the report could not be
-made, the input could not be read or the output could not be written (the
-reason goes to standard error); 2 on bad input.
-</source>
-        <translation>
-Код возврата: 0 при успехе; 1, если строка пакета не удалась, отчёт не удалось
-составить, ввод не удалось прочитать или вывод не удалось записать (причина
-пишется в стандартный поток ошибок); 2 при неверном вводе.
-</translation>
-    </message>
-    <message>
         <source>cannot write to %1: %2</source>
         <translation>не удалось записать в %1: %2</translation>
     </message>
@@ -246,6 +194,138 @@ reason goes to standard error); 2 on bad input.
     <message>
         <source>%1 is not between %2 and %3</source>
         <translation>%1 — не между %2 и %3</translation>
+    </message>
+    <message>
+        <source>--people goes with no other option but --db</source>
+        <translation>--people идёт без других параметров, кроме --db</translation>
+    </message>
+    <message>
+        <source>--people takes list, export FILE or import FILE</source>
+        <translation>--people принимает list, export FILE или import FILE</translation>
+    </message>
+    <message>
+        <source>--db goes with --people</source>
+        <translation>--db идёт вместе с --people</translation>
+    </message>
+    <message>
+        <source>the register of people that the program&apos;s window «Картотека» keeps: &quot;list&quot; prints one JSON object per person (name, birth_date, note, added, changed), by name; &quot;export FILE&quot; writes them to FILE as CSV (UTF-8, a header line name,birth_date,note, fields quoted as RFC 4180 says; - for standard output); &quot;import FILE&quot; adds the people of such a file (- for standard input) whose name and birth date are not there yet, all in one change: a bad line is named with its number and nothing is added</source>
+        <translation>картотека людей, которую ведёт окно программы «Картотека»: &quot;list&quot; печатает по объекту JSON на человека (name, birth_date, note, added, changed), по имени; &quot;export FILE&quot; записывает их в FILE как CSV (UTF-8, строка заголовка name,birth_date,note, поля в кавычках по RFC 4180; - — стандартный вывод); &quot;import FILE&quot; добавляет из такого файла (- — стандартный ввод) людей, чьих имени и даты рождения там ещё нет, одним изменением: неверная строка называется по номеру, и ничего не добавляется</translation>
+    </message>
+    <message>
+        <source>with --people: the register in FILE, made when missing, in place of the program&apos;s own (people.sqlite in ~/.local/share/Zifarion). A file that is not such a register, or is damaged, is left untouched and refused with exit status 3; a file that may not be written is only read</source>
+        <translation>с --people: картотека в FILE (создаётся, если её нет) вместо собственной картотеки программы (people.sqlite в ~/.local/share/Zifarion). Файл, который не является такой картотекой или повреждён, не трогается и отвергается с кодом возврата 3; файл, который нельзя записывать, только читается</translation>
+    </message>
+    <message>
+        <source>Usage: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]
+                       [--library DIR] [--out FILE] [--pdf FILE]
+       zifarion-report --name NAME --date DD.MM.YYYY --explain [--today DD.MM.YYYY]
+                       [--out FILE]
+       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]
+                       [--out FILE]
+       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]
+                       [--input-encoding ENCODING]
+       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]
+                       [--input-encoding ENCODING]
+       zifarion-report --people list [--db FILE]
+       zifarion-report --people export FILE [--db FILE]
+       zifarion-report --people import FILE [--db FILE]
+       zifarion-report --list-library
+       zifarion-report --version
+
+Computes what Zifarion computes for a first name and a birth date. Without
+--format it prints the interpretation report exactly as the report window
+assembles it (UTF-8; its CR LF line breaks kept).
+
+Options:
+</source>
+        <translation>Вызов: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]
+                       [--library DIR] [--out FILE] [--pdf FILE]
+       zifarion-report --name NAME --date DD.MM.YYYY --explain [--today DD.MM.YYYY]
+                       [--out FILE]
+       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]
+                       [--out FILE]
+       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]
+                       [--input-encoding ENCODING]
+       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]
+                       [--input-encoding ENCODING]
+       zifarion-report --people list [--db FILE]
+       zifarion-report --people export FILE [--db FILE]
+       zifarion-report --people import FILE [--db FILE]
+       zifarion-report --list-library
+       zifarion-report --version
+
+Считает то же, что Zifarion, для имени и даты рождения. Без --format
+печатает отчёт-интерпретацию точно так, как его собирает окно отчёта
+(UTF-8; его переводы строк CR LF сохраняются).
+
+Параметры:
+</translation>
+    </message>
+    <message>
+        <source>
+Exit status: 0 on success; 1 if a batch line failed, the report could not be
+made, the input could not be read, the output could not be written or the
+register of people could not be changed (the reason goes to standard error);
+2 on bad input; 3 if the register of people is not one or is damaged.
+</source>
+        <translation>
+Код возврата: 0 при успехе; 1, если строка пакета не удалась, отчёт не удалось
+составить, ввод не удалось прочитать, вывод не удалось записать или картотеку
+людей не удалось изменить (причина пишется в стандартный поток ошибок); 2 при
+неверном вводе; 3, если файл картотеки людей — не картотека или повреждён.
+</translation>
+    </message>
+    <message>
+        <source>cannot read %1: more than 256 MB</source>
+        <translation>не удалось прочитать %1: больше 256 МБ</translation>
+    </message>
+    <message>
+        <source>nothing was imported</source>
+        <translation>ничего не импортировано</translation>
+    </message>
+    <message>
+        <source>%1 imported, %2 already in the register</source>
+        <translation>импортировано: %1, уже были в картотеке: %2</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text</source>
+        <translation>файл — не текст UTF-8</translation>
+    </message>
+    <message>
+        <source>the first line must be the header name,birth_date,note</source>
+        <translation>первой строкой должен быть заголовок name,birth_date,note</translation>
+    </message>
+    <message>
+        <source>a quote is not closed</source>
+        <translation>кавычка не закрыта</translation>
+    </message>
+    <message>
+        <source>%1 fields in place of 3: name,birth_date,note</source>
+        <translation>полей %1 вместо 3: name,birth_date,note</translation>
+    </message>
+    <message>
+        <source>%1 is not a register of people (not an SQLite database); it is left as it is: move it away, or name another file with --db</source>
+        <translation>%1 — не картотека людей (не база данных SQLite); файл оставлен как есть: уберите его или назовите другой файл через --db</translation>
+    </message>
+    <message>
+        <source>the register of people %1 is damaged (%2); it is left as it is: move it away, or name another file with --db</source>
+        <translation>картотека людей %1 повреждена (%2); файл оставлен как есть: уберите его или назовите другой файл через --db</translation>
+    </message>
+    <message>
+        <source>the register of people %1 was made by a newer version of Zifarion</source>
+        <translation>картотеку людей %1 вела более новая версия Zifarion</translation>
+    </message>
+    <message>
+        <source>cannot open the register of people %1: %2</source>
+        <translation>не удалось открыть картотеку людей %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot change the register of people %1: %2; nothing was changed</source>
+        <translation>не удалось изменить картотеку людей %1: %2; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>the register of people %1 may only be read; nothing was changed</source>
+        <translation>картотеку людей %1 можно только читать; ничего не изменено</translation>
     </message>
 </context>
 </TS>
