@@ -3,6 +3,7 @@
 #include "DatePicker.h"
 #include "Forms.h"
 #include "NameEdit.h"
+#include "PeopleWindow.h"
 #include "TopicWindow.h"
 #include "TsLabelFX.h"
 #include "Unit11.h"
@@ -215,6 +216,11 @@ void TForm1::setupMenu()
     QAction* working = N1->addAction(QStringLiteral("&Ход расчёта..."));
     working->setObjectName(QStringLiteral("WorkingItem"));
     connect(working, &QAction::triggered, this, [this] { guard([this] { showWorking(); }); });
+    QAction* people = N1->addAction(QStringLiteral("&Картотека..."));
+    people->setObjectName(QStringLiteral("PeopleItem"));
+    m_peopleWindow = new PeopleWindow(m_forms, m_platform, this);
+    connect(people, &QAction::triggered, this,
+            [this] { guard([this] { m_peopleWindow->showRegister(); }); });
     m_printItem = N1->addAction(QStringLiteral("&Печать отчёта..."));
     m_printItem->setObjectName(QStringLiteral("PrintReportItem"));
     m_printItem->setEnabled(false); // until there is a report

@@ -18,6 +18,7 @@ class QPushButton;
 namespace zifarion {
 
 class DatePicker;
+class PeopleWindow;
 class TopicWindow;
 class TsLabelFX;
 class WorkingWindow;
@@ -44,6 +45,8 @@ public:
     // now if the person moved it.
     void setRememberedWorkingPlace(QPoint frameTopLeft) { m_workingPlace = frameTopLeft; }
     std::optional<QPoint> workingPlaceMovedByPerson() const;
+    // «Картотека...»: the register of people.
+    PeopleWindow* peopleWindow() const { return m_peopleWindow; }
 
     void ClearResults();
     // The name as it is calculated (CheckName), or nothing after the warning
@@ -98,6 +101,7 @@ private:
     QGroupBox* GroupBox1 = nullptr;
     std::optional<Calculation> m_lastCalculation;
     WorkingWindow* m_workingWindow = nullptr;
+    PeopleWindow* m_peopleWindow = nullptr;
     std::optional<QPoint> m_workingPlace;
     QAction* m_printItem = nullptr;
 };
