@@ -69,9 +69,10 @@ zifarion-report makes the same report, or the numbers as JSON, from the
 command line.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Besides the libraries it links: the fonts that stand in for the window
-# fonts, and Qt's own Russian texts for the standard dialogs.
+# fonts, Qt's own Russian texts for the standard dialogs, and Qt's SQLite
+# driver, a plugin that the register of people loads by name.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-sil-andika, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
+    "fonts-sil-andika, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n, libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config clang-format
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libx11-dev
+    libqt6sql6-sqlite
     libsdl2-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-sil-andika fonts-liberation2

@@ -154,6 +154,27 @@ CommandMode SingleMode(const CommandLine& line, const QString& today, bool json,
     return ReportMode{std::move(request),        today,      line.given(OptionId::Library), out,
                       line.given(OptionId::Pdf), outEncoding};
 }
+// --people ACTION [FILE] [--db FILE], and nothing else.
+CommandMode PeopleModeOf(const CommandLine& line)
+{
+    for (const QString& option : line.givenOptions()) {
+        if (option != u"people" && option != u"db")
+            return Bad(QCoreApplication::translate("zifarion-report",
+                                                   "--people goes with no other option but --db"));
+    }
+    const QString action = line.value(OptionId::People);
+    const QStringList files = line.positionalArguments();
+    PeopleMode mode{PeopleMode::Action::List, QString(), line.given(OptionId::Db)};
+    if (action == u"list" && files.isEmpty())
+        return mode;
+    if ((action == u"export" || action == u"import") && files.size() == 1) {
+        mode.action = action == u"export" ? PeopleMode::Action::Export : PeopleMode::Action::Import;
+        mode.file = files.constFirst();
+        return mode;
+    }
+    return Bad(QCoreApplication::translate("zifarion-report",
+                                           "--people takes list, export FILE or import FILE"));
+}
 } // namespace
 
 CommandMode ReadCommandMode(const QStringList& arguments)
@@ -167,6 +188,10 @@ CommandMode ReadCommandMode(const QStringList& arguments)
         return VersionMode{};
     if (line.isSet(OptionId::ListLibrary))
         return ListLibraryMode{};
+    if (line.isSet(OptionId::People))
+        return PeopleModeOf(line);
+    if (line.isSet(OptionId::Db))
+        return Bad(QCoreApplication::translate("zifarion-report", "--db goes with --people"));
     // The second person of --pair is the one argument without an option.
     const qsizetype expectedArguments = line.isSet(OptionId::Pair) ? 1 : 0;
     if (line.positionalArguments().size() < expectedArguments)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PeopleCommand.h"
 #include "Request.h"
 
 #include "textlib/SavedReport.h"
@@ -72,8 +73,9 @@ struct BadInputMode {
     QString message;
 };
 
-using CommandMode = std::variant<HelpMode, VersionMode, ListLibraryMode, ReportMode, ExplainMode,
-                                 JsonMode, JsonBatchMode, FilesBatchMode, PairMode, BadInputMode>;
+using CommandMode =
+    std::variant<HelpMode, VersionMode, ListLibraryMode, ReportMode, ExplainMode, JsonMode,
+                 JsonBatchMode, FilesBatchMode, PairMode, PeopleMode, BadInputMode>;
 
 // `arguments` with the program's name first.
 CommandMode ReadCommandMode(const QStringList& arguments);

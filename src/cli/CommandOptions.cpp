@@ -43,7 +43,7 @@ QString PairJsonKeysText()
 }
 
 // In the order the help lists them, described in the language of the moment.
-std::array<OptionRow, 16> OptionTable()
+std::array<OptionRow, 18> OptionTable()
 {
     return {{
         {OptionId::Name,
@@ -162,6 +162,28 @@ std::array<OptionRow, 16> OptionTable()
                          "with --out or --out-dir: write the text in ENCODING, "
                          "windows-1251 (the default, as the report window saves it) "
                          "or utf-8, which the usual Linux editors read"))},
+        {OptionId::People,
+         ValueOption("people", "ACTION",
+                     QCoreApplication::translate(
+                         "zifarion-report",
+                         "the register of people that the program's window «Картотека» "
+                         "keeps: \"list\" prints one JSON object per person (name, "
+                         "birth_date, note, added, changed), by name; \"export FILE\" "
+                         "writes them to FILE as CSV (UTF-8, a header line "
+                         "name,birth_date,note, fields quoted as RFC 4180 says; - for "
+                         "standard output); \"import FILE\" adds the people of such a "
+                         "file (- for standard input) whose name and birth date are "
+                         "not there yet, all in one change: a bad line is named with "
+                         "its number and nothing is added"))},
+        {OptionId::Db,
+         ValueOption("db", "FILE",
+                     QCoreApplication::translate(
+                         "zifarion-report",
+                         "with --people: the register in FILE, made when missing, in "
+                         "place of the program's own (people.sqlite in "
+                         "~/.local/share/Zifarion). A file that is not such a register, "
+                         "or is damaged, is left untouched and refused with exit "
+                         "status 3; a file that may not be written is only read"))},
         {OptionId::Version,
          FlagOption({QStringLiteral("version")},
                     QCoreApplication::translate("zifarion-report", "print the version and exit"))},
@@ -189,6 +211,9 @@ QString Usage()
         "DD.MM.YYYY]\n"
         "                       [--library DIR] [--out FILE] [--pdf FILE] [--explain]\n"
         "                       [--format json]\n"
+        "       zifarion-report --people list [--db FILE]\n"
+        "       zifarion-report --people export FILE [--db FILE]\n"
+        "       zifarion-report --people import FILE [--db FILE]\n"
         "       zifarion-report --list-library\n"
         "       zifarion-report --version\n"
         "\n"
@@ -205,8 +230,9 @@ QString ExitStatuses()
         "zifarion-report",
         "\n"
         "Exit status: 0 on success; 1 if a batch line failed, the report could not be\n"
-        "made, the input could not be read or the output could not be written (the\n"
-        "reason goes to standard error); 2 on bad input.\n");
+        "made, the input could not be read, the output could not be written or the\n"
+        "register of people could not be changed (the reason goes to standard error);\n"
+        "2 on bad input; 3 if the register of people is not one or is damaged.\n");
 }
 
 constexpr qsizetype kHelpWidth = 79;

@@ -25,6 +25,8 @@ enum class OptionId {
     InputEncoding,
     Encoding,
     ListLibrary,
+    People,
+    Db,
     Version,
     Help
 };
@@ -42,6 +44,8 @@ public:
     // The value, when the option is given.
     std::optional<QString> given(OptionId id) const;
     QStringList positionalArguments() const { return m_parser.positionalArguments(); }
+    // The options given, by their names without dashes, in the order of the table.
+    QStringList givenOptions() const { return m_parser.optionNames(); }
 
 private:
     QCommandLineParser m_parser;

@@ -73,6 +73,13 @@ bool SameOutput(const QString& first, const QString& second)
     return FileBehind(first) == FileBehind(second);
 }
 
+void WriteOutput(const std::optional<QString>& name, QByteArrayView bytes, const Streams& streams)
+{
+    const std::unique_ptr<Output> output = OpenOutput(name, streams);
+    output->write(bytes);
+    output->finish();
+}
+
 std::unique_ptr<Output> OpenOutput(const std::optional<QString>& outOption, const Streams& streams)
 {
     const auto standardOutput = [&streams] {

@@ -78,6 +78,9 @@ void WriteMessage(const Streams& streams, const QString& message);
 // keeps appending); any other name is a file. Without --out, standard output.
 std::unique_ptr<Output> OpenOutput(const std::optional<QString>& outOption, const Streams& streams);
 
+// Writes `bytes` where --out or --pdf names (OpenOutput), or to standard output.
+void WriteOutput(const std::optional<QString>& name, QByteArrayView bytes, const Streams& streams);
+
 // True when two names that OpenOutput takes lead to the same place: the same
 // standard stream, or the same file (through links too).
 bool SameOutput(const QString& first, const QString& second);

@@ -7,6 +7,7 @@
 #include "JsonBatch.h"
 #include "Output.h"
 #include "PairJson.h"
+#include "PeopleCommand.h"
 #include "ProfileJson.h"
 #include "ReportFilesBatch.h"
 #include "Request.h"
@@ -34,14 +35,6 @@
 namespace zifarion::cli {
 
 namespace {
-// Writes `bytes` where --out or --pdf names, or to standard output.
-void WriteTo(const std::optional<QString>& name, QByteArrayView bytes, const Streams& streams)
-{
-    const std::unique_ptr<Output> output = OpenOutput(name, streams);
-    output->write(bytes);
-    output->finish();
-}
-
 TextLibrary LibraryOf(const std::optional<QString>& folder)
 {
     return folder ? TextLibrary(*folder) : TextLibrary();
@@ -49,13 +42,13 @@ TextLibrary LibraryOf(const std::optional<QString>& folder)
 
 int Run(const HelpMode&, const Streams& streams)
 {
-    WriteTo(std::nullopt, HelpText().toUtf8(), streams);
+    WriteOutput(std::nullopt, HelpText().toUtf8(), streams);
     return kExitOk;
 }
 
 int Run(const VersionMode&, const Streams& streams)
 {
-    WriteTo(std::nullopt, QByteArrayLiteral("zifarion-report " ZIFARION_VERSION "\n"), streams);
+    WriteOutput(std::nullopt, QByteArrayLiteral("zifarion-report " ZIFARION_VERSION "\n"), streams);
     return kExitOk;
 }
 
@@ -64,7 +57,7 @@ int Run(const ListLibraryMode&, const Streams& streams)
     QByteArray listing;
     for (const LibraryFile& file : LibraryCatalogue())
         listing += file.relativePath().toUtf8() + '\n';
-    WriteTo(std::nullopt, listing, streams);
+    WriteOutput(std::nullopt, listing, streams);
     return kExitOk;
 }
 
@@ -82,14 +75,14 @@ int Run(const ReportMode& mode, const Streams& streams)
     FolderReader reader(library);
     const QString report = RequestReport(mode.request, mode.today, reader);
     if (mode.pdf) {
-        WriteTo(mode.pdf,
-                ReportPdf({mode.request.name, mode.request.dateText}, report, ReportFont()),
-                streams);
+        WriteOutput(mode.pdf,
+                    ReportPdf({mode.request.name, mode.request.dateText}, report, ReportFont()),
+                    streams);
     }
     if (mode.out)
-        WriteTo(mode.out, SavedReportBytes(report, mode.outEncoding), streams);
+        WriteOutput(mode.out, SavedReportBytes(report, mode.outEncoding), streams);
     else if (!mode.pdf)
-        WriteTo(std::nullopt, report.toUtf8(), streams);
+        WriteOutput(std::nullopt, report.toUtf8(), streams);
     return kExitOk;
 }
 
@@ -100,7 +93,7 @@ int Run(const ExplainMode& mode, const Streams& streams)
         Calculate({mode.request.name, mode.request.dateText, mode.today}, WithSteps::Yes);
     if (!calculation)
         throw Error(kEnterNameWarning);
-    WriteTo(mode.out, WorkingText(*calculation).toUtf8(), streams);
+    WriteOutput(mode.out, WorkingText(*calculation).toUtf8(), streams);
     return kExitOk;
 }
 
@@ -112,7 +105,7 @@ int Run(const JsonMode& mode, const Streams& streams)
                       Calculate(request, mode.withWorking ? WithSteps::Yes : WithSteps::No),
                       mode.withWorking);
     object += '\n';
-    WriteTo(mode.out, object, streams);
+    WriteOutput(mode.out, object, streams);
     return kExitOk;
 }
 
@@ -125,6 +118,11 @@ int Run(const JsonBatchMode& mode, const Streams& streams)
                                                mode.withWorking);
         },
         streams, mode.encoding);
+}
+
+int Run(const PeopleMode& mode, const Streams& streams)
+{
+    return RunPeopleCommand(mode, streams);
 }
 
 int Run(const FilesBatchMode& mode, const Streams& streams)

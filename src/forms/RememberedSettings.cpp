@@ -1,6 +1,7 @@
 #include "RememberedSettings.h"
 
 #include "Forms.h"
+#include "PeopleWindow.h"
 #include "TForm.h"
 #include "Unit1.h"
 #include "Unit13.h"
@@ -15,6 +16,8 @@ const QString kReportFont = QStringLiteral("report/font");
 const QString kReportColor = QStringLiteral("report/color");
 const QString kSaveFolder = QStringLiteral("report/saveFolder");
 const QString kWorkingPlace = QStringLiteral("windows/WorkingWindow");
+const QString kPeoplePlace = QStringLiteral("windows/PeopleWindow");
+const QString kPeopleColumns = QStringLiteral("people/columns");
 
 QString PlaceKey(const TForm& window)
 {
@@ -52,6 +55,14 @@ void RestoreSettings(const QSettings& settings, Forms& forms, const std::vector<
     const QVariant workingPlace = settings.value(kWorkingPlace);
     if (workingPlace.canConvert<QPoint>() && workingPlace.toPoint() != QPoint())
         forms.Form1->setRememberedWorkingPlace(workingPlace.toPoint());
+    PeopleWindow& people = *forms.Form1->peopleWindow();
+    const QVariant peoplePlace = settings.value(kPeoplePlace);
+    if (peoplePlace.canConvert<QPoint>() && peoplePlace.toPoint() != QPoint())
+        people.setRememberedPlace(peoplePlace.toPoint());
+    QList<int> widths;
+    for (const QString& width : settings.value(kPeopleColumns).toStringList())
+        widths << width.toInt();
+    people.setColumnWidths(widths);
     forms.Form1->centre();
 }
 
@@ -68,6 +79,13 @@ void SaveSettings(QSettings& settings, Forms& forms, const std::vector<TForm*>& 
     }
     if (const std::optional<QPoint> place = forms.Form1->workingPlaceMovedByPerson())
         settings.setValue(kWorkingPlace, *place);
+    const PeopleWindow& people = *forms.Form1->peopleWindow();
+    if (const std::optional<QPoint> place = people.placeMovedByPerson())
+        settings.setValue(kPeoplePlace, *place);
+    QStringList widths;
+    for (const int width : people.columnWidths())
+        widths << QString::number(width);
+    settings.setValue(kPeopleColumns, widths);
     settings.sync();
 }
 

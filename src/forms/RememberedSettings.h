@@ -10,7 +10,8 @@ class TForm;
 struct Forms;
 
 // What the program keeps between runs: the report's font and colour, the
-// folder of the last save and the place of each window the person moved.
+// folder of the last save, the place of each window the person moved and the
+// widths of the columns of «Картотека».
 // A value that is missing or cannot be read leaves the default, so a damaged
 // or unreadable settings file changes nothing.
 void RestoreSettings(const QSettings& settings, Forms& forms, const std::vector<TForm*>& windows);

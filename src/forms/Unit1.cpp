@@ -4,6 +4,7 @@
 #include "DatePicker.h"
 #include "Forms.h"
 #include "NameEdit.h"
+#include "PeopleWindow.h"
 #include "PersonBox.h"
 #include "TopicWindow.h"
 #include "TsLabelFX.h"
@@ -217,6 +218,11 @@ void TForm1::setupMenu()
     QAction* working = N1->addAction(QStringLiteral("&Ход расчёта..."));
     working->setObjectName(QStringLiteral("WorkingItem"));
     connect(working, &QAction::triggered, this, [this] { guard([this] { showWorking(); }); });
+    QAction* people = N1->addAction(QStringLiteral("&Картотека..."));
+    people->setObjectName(QStringLiteral("PeopleItem"));
+    m_peopleWindow = new PeopleWindow(m_forms, m_platform, this);
+    connect(people, &QAction::triggered, this,
+            [this] { guard([this] { m_peopleWindow->showRegister(); }); });
     QAction* compatibility = N1->addAction(QStringLiteral("&Совместимость..."));
     compatibility->setObjectName(QStringLiteral("CompatibilityItem"));
     connect(compatibility, &QAction::triggered, this,

@@ -19,6 +19,7 @@ namespace zifarion {
 
 class CompatibilityWindow;
 class DatePicker;
+class PeopleWindow;
 class TopicWindow;
 class TsLabelFX;
 class WorkingWindow;
@@ -45,6 +46,8 @@ public:
     // now if the person moved it.
     void setRememberedWorkingPlace(QPoint frameTopLeft) { m_workingPlace = frameTopLeft; }
     std::optional<QPoint> workingPlaceMovedByPerson() const;
+    // «Картотека...»: the register of people.
+    PeopleWindow* peopleWindow() const { return m_peopleWindow; }
     // «Совместимость...»: opens the comparison of two people, the first being
     // the one in this window's fields when it first opens.
     void showCompatibility();
@@ -103,6 +106,7 @@ private:
     QGroupBox* GroupBox1 = nullptr;
     std::optional<Calculation> m_lastCalculation;
     WorkingWindow* m_workingWindow = nullptr;
+    PeopleWindow* m_peopleWindow = nullptr;
     std::optional<QPoint> m_workingPlace;
     CompatibilityWindow* m_compatibilityWindow = nullptr;
     QAction* m_printItem = nullptr;

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -48,6 +49,15 @@ bool DesktopPlatform::confirm(QWidget* parent, const QString& text)
 {
     return Ask(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
+}
+
+std::optional<QString> DesktopPlatform::askText(QWidget* parent, const QString& question,
+                                                const QString& initial)
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getMultiLineText(parent, kApplicationTitle, question, initial, &ok);
+    return ok ? std::optional(text) : std::nullopt;
 }
 
 std::optional<SaveChoice> DesktopPlatform::saveFileName(QWidget* parent, const QString& filter,

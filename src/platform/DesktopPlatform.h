@@ -26,6 +26,8 @@ public:
     void showWarning(QWidget* parent, const QString& text) override;
     void showError(QWidget* parent, const QString& text) override;
     bool confirm(QWidget* parent, const QString& text) override;
+    std::optional<QString> askText(QWidget* parent, const QString& question,
+                                   const QString& initial) override;
     std::optional<SaveChoice> saveFileName(QWidget* parent, const QString& filter,
                                            const QString& defaultSuffix,
                                            const QString& folder) override;

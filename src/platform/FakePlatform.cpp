@@ -39,6 +39,12 @@ bool FakePlatform::confirm(QWidget*, const QString& text)
     return TakeFront(confirmAnswers);
 }
 
+std::optional<QString> FakePlatform::askText(QWidget*, const QString& question, const QString&)
+{
+    calls << QStringLiteral("ask: ") + question;
+    return TakeFront(textAnswers);
+}
+
 std::optional<SaveChoice> FakePlatform::saveFileName(QWidget*, const QString& filter,
                                                      const QString& defaultSuffix,
                                                      const QString& folder)

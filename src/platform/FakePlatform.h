@@ -16,6 +16,8 @@ public:
     void showWarning(QWidget* parent, const QString& text) override;
     void showError(QWidget* parent, const QString& text) override;
     bool confirm(QWidget* parent, const QString& text) override;
+    std::optional<QString> askText(QWidget* parent, const QString& question,
+                                   const QString& initial) override;
     std::optional<SaveChoice> saveFileName(QWidget* parent, const QString& filter,
                                            const QString& defaultSuffix,
                                            const QString& folder) override;
@@ -32,6 +34,7 @@ public:
 
     QStringList calls;                                 // e.g. "warning: Введите имя!"
     std::deque<bool> confirmAnswers;                   // empty: answer No
+    std::deque<std::optional<QString>> textAnswers;    // empty: cancel
     std::deque<std::optional<QString>> saveNames;      // empty: cancel
     std::deque<QString> saveFilters;                   // empty: the first type offered
     QStringList saveDialogFolders;                     // the folder each save dialog opened in

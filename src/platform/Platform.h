@@ -43,6 +43,11 @@ public:
     // A Yes/No question; true for Yes.
     virtual bool confirm(QWidget* parent, const QString& text) = 0;
 
+    // Text the person types in answer to `question`, starting from
+    // `initial` (a note may have several lines); nothing if cancelled.
+    virtual std::optional<QString> askText(QWidget* parent, const QString& question,
+                                           const QString& initial) = 0;
+
     // The name and type the user picked in a save dialog that opens in
     // `folder`, or nothing if cancelled.
     virtual std::optional<SaveChoice> saveFileName(QWidget* parent, const QString& filter,

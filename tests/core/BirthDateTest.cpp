@@ -1,5 +1,6 @@
 #include "core/BirthDate.h"
 #include "QtPrinters.h"
+#include "core/Age.h"
 
 #include <gtest/gtest.h>
 
@@ -71,3 +72,26 @@ TEST(BirthDate, SaysWhatIsWrongOnePerFault)
 }
 
 } // namespace
+
+// The age «Картотека» shows beside a person.
+TEST(BirthDate, AnAgeIsTheFullYearsOnTheDay)
+{
+    const struct {
+        const char* label;
+        QDate birth;
+        QDate day;
+        std::optional<int> age;
+    } cases[] = {
+        {"the day before the birthday", QDate(1980, 3, 5), QDate(2026, 3, 4), 45},
+        {"on the birthday", QDate(1980, 3, 5), QDate(2026, 3, 5), 46},
+        {"born on 29 February, on 28 February", QDate(2000, 2, 29), QDate(2025, 2, 28), 24},
+        {"born on 29 February, on 1 March", QDate(2000, 2, 29), QDate(2025, 3, 1), 25},
+        {"on the day of birth", QDate(2026, 12, 16), QDate(2026, 12, 16), 0},
+        {"before the birth", QDate(2026, 12, 17), QDate(2026, 12, 16), std::nullopt},
+        {"the first year", QDate(1, 1, 1), QDate(9999, 12, 31), 9998},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(AgeOn(row.birth, row.day), row.age);
+    }
+}

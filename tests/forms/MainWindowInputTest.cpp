@@ -2,6 +2,7 @@
 #include "forms/DatePicker.h"
 #include "forms/FormSet.h"
 #include "forms/Forms.h"
+#include "forms/PeopleWindow.h"
 #include "forms/Unit1.h"
 #include "platform/FakePlatform.h"
 
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -297,6 +299,9 @@ TEST_F(MainWindowInput, F10ALoneAltAndAltLettersOpenTheMenuWhoseKeysReachEveryIt
         QObject::connect(action, &QAction::triggered, &window,
                          [&triggered, action] { triggered << action->objectName(); });
     const auto popup = [] { return QApplication::activePopupWidget(); };
+    const QTemporaryDir registerFolder;
+    window.peopleWindow()->setRegisterPath(
+        registerFolder.filePath(QStringLiteral("people.sqlite")));
     window.Button1->click(); // a report to print
     const struct {
         const char* label;
@@ -308,9 +313,11 @@ TEST_F(MainWindowInput, F10ALoneAltAndAltLettersOpenTheMenuWhoseKeysReachEveryIt
         {"F10", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 0, 1, "N2"},
         {"F10 to the working", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 0, 2,
          "WorkingItem"},
-        {"F10 to printing", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 0, 3,
+        {"F10 to the register", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 0, 3,
+         "PeopleItem"},
+        {"F10 to printing", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 0, 4,
          "PrintReportItem"},
-        {"F10 to exit", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 0, 4, "N3"},
+        {"F10 to exit", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 0, 5, "N3"},
         {"F10 to music", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 1, 1, "N5"},
         {"F10 to help", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 2, 1, "N8"},
         {"F10 to the author", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 2, 2, "N10"},

@@ -2,6 +2,7 @@
 #include "forms/FormSet.h"
 #include "forms/Forms.h"
 #include "forms/MemoView.h"
+#include "forms/PeopleWindow.h"
 #include "forms/Unit1.h"
 #include "forms/Unit13.h"
 #include "forms/Unit14.h"
@@ -11,10 +12,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +61,11 @@ TEST_F(RememberedSettings, TheReportsLookTheSaveFolderAndMovedWindowsComeBack)
         first.forms.Form14->move(30, 40); // the help window moved
         first.forms.Form1->showWorking();
         first.forms.Form1->findChild<WorkingWindow*>()->move(50, 60);
+        PeopleWindow& people = *first.forms.Form1->peopleWindow();
+        people.setRegisterPath(QDir(folder()).filePath(QStringLiteral("people.sqlite")));
+        people.showRegister();
+        people.move(70, 80);
+        people.PeopleList->header()->resizeSection(0, 217);
         QSettings settings(file(), QSettings::IniFormat);
         SaveSettings(settings, first.forms, first.set->windows());
     }
@@ -76,6 +84,13 @@ TEST_F(RememberedSettings, TheReportsLookTheSaveFolderAndMovedWindowsComeBack)
     const QRect area = second.forms.Form1->screen()->availableGeometry();
     const QRect working = second.forms.Form1->findChild<WorkingWindow*>()->frameGeometry();
     EXPECT_EQ(working.topLeft(), QPoint(std::min(50, area.right() + 1 - working.width()), 60));
+    PeopleWindow& people = *second.forms.Form1->peopleWindow();
+    EXPECT_EQ(people.columnWidths().first(), 217);
+    people.setRegisterPath(QDir(folder()).filePath(QStringLiteral("people.sqlite")));
+    people.showRegister();
+    const QRect peoplePlace = people.frameGeometry();
+    EXPECT_EQ(peoplePlace.topLeft(),
+              QPoint(std::min(70, area.right() + 1 - peoplePlace.width()), 80));
     EXPECT_FALSE(settings.contains(QStringLiteral("windows/Form13")))
         << "a window left where the program put it follows the main window";
 }

@@ -93,6 +93,12 @@ unpacked)
         exit 1
     fi
     echo "zifarion-report's manual page shows its Cyrillic"
+    # The register of people needs Qt's SQLite driver, a plugin no library links.
+    dpkg-deb -f "$(the_package)" Depends | grep -q 'libqt6sql6-sqlite' ||
+        { echo "the package does not depend on Qt's SQLite driver"; exit 1; }
+    "$root/usr/bin/zifarion-report" --people list --db "$root/people.sqlite"
+    [ -s "$root/people.sqlite" ] || { echo "the unpacked zifarion-report made no register"; exit 1; }
+    echo "the unpacked zifarion-report keeps a register of people"
     ;;
 lintian)
     need lintian

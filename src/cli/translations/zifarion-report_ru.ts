@@ -148,18 +148,6 @@
         <translation>показать эту справку</translation>
     </message>
     <message>
-        <source>
-Exit status: 0 on success; 1 if a batch line failed, the report could not be
-made, the input could not be read or the output could not be written (the
-reason goes to standard error); 2 on bad input.
-</source>
-        <translation>
-Код возврата: 0 при успехе; 1, если строка пакета не удалась, отчёт не удалось
-составить, ввод не удалось прочитать или вывод не удалось записать (причина
-пишется в стандартный поток ошибок); 2 при неверном вводе.
-</translation>
-    </message>
-    <message>
         <source>cannot write to %1: %2</source>
         <translation>не удалось записать в %1: %2</translation>
     </message>
@@ -226,6 +214,24 @@ reason goes to standard error); 2 on bad input.
     <message>
         <source>compare two people, each given as a name and a birth date as --name and --date take them: print the reading of the pair as the program&apos;s window «Совместимость» shows it, or save it with --out or --pdf as that window saves it. The number of the pair for each of the destiny, birth force, heart, appearance and reality numbers and the personal year is the sum of the two reduced to one digit; the text is chosen by the two birth forces. --explain prints how each number of the pair was reached; --format json prints &quot;first&quot; and &quot;second&quot; (each person&apos;s object), &quot;compatibility&quot; (%1) and &quot;files&quot; (the text the reading reads)</source>
         <translation>сравнить двоих, каждого с именем и датой рождения, как их принимают --name и --date: напечатать толкование пары так, как его показывает окно программы «Совместимость», или сохранить его с --out или --pdf так, как сохраняет это окно. Число пары для чисел судьбы, силы рождения, сердца, внешнего облика и реальности и для годичного числа — сумма двух, сведённая к одной цифре; текст выбирается по двум числам силы рождения. --explain печатает, как получено каждое число пары; --format json печатает &quot;first&quot; и &quot;second&quot; (объект каждого человека), &quot;compatibility&quot; (%1) и &quot;files&quot; (текст, который читает толкование)</translation>
+        <source>--people goes with no other option but --db</source>
+        <translation>--people идёт без других параметров, кроме --db</translation>
+    </message>
+    <message>
+        <source>--people takes list, export FILE or import FILE</source>
+        <translation>--people принимает list, export FILE или import FILE</translation>
+    </message>
+    <message>
+        <source>--db goes with --people</source>
+        <translation>--db идёт вместе с --people</translation>
+    </message>
+    <message>
+        <source>the register of people that the program&apos;s window «Картотека» keeps: &quot;list&quot; prints one JSON object per person (name, birth_date, note, added, changed), by name; &quot;export FILE&quot; writes them to FILE as CSV (UTF-8, a header line name,birth_date,note, fields quoted as RFC 4180 says; - for standard output); &quot;import FILE&quot; adds the people of such a file (- for standard input) whose name and birth date are not there yet, all in one change: a bad line is named with its number and nothing is added</source>
+        <translation>картотека людей, которую ведёт окно программы «Картотека»: &quot;list&quot; печатает по объекту JSON на человека (name, birth_date, note, added, changed), по имени; &quot;export FILE&quot; записывает их в FILE как CSV (UTF-8, строка заголовка name,birth_date,note, поля в кавычках по RFC 4180; - — стандартный вывод); &quot;import FILE&quot; добавляет из такого файла (- — стандартный ввод) людей, чьих имени и даты рождения там ещё нет, одним изменением: неверная строка называется по номеру, и ничего не добавляется</translation>
+    </message>
+    <message>
+        <source>with --people: the register in FILE, made when missing, in place of the program&apos;s own (people.sqlite in ~/.local/share/Zifarion). A file that is not such a register, or is damaged, is left untouched and refused with exit status 3; a file that may not be written is only read</source>
+        <translation>с --people: картотека в FILE (создаётся, если её нет) вместо собственной картотеки программы (people.sqlite в ~/.local/share/Zifarion). Файл, который не является такой картотекой или повреждён, не трогается и отвергается с кодом возврата 3; файл, который нельзя записывать, только читается</translation>
     </message>
     <message>
         <source>Usage: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]
@@ -241,6 +247,9 @@ reason goes to standard error); 2 on bad input.
        zifarion-report --pair &quot;NAME;DD.MM.YYYY&quot; &quot;NAME;DD.MM.YYYY&quot; [--today DD.MM.YYYY]
                        [--library DIR] [--out FILE] [--pdf FILE] [--explain]
                        [--format json]
+       zifarion-report --people list [--db FILE]
+       zifarion-report --people export FILE [--db FILE]
+       zifarion-report --people import FILE [--db FILE]
        zifarion-report --list-library
        zifarion-report --version
 
@@ -263,6 +272,9 @@ Options:
        zifarion-report --pair &quot;NAME;DD.MM.YYYY&quot; &quot;NAME;DD.MM.YYYY&quot; [--today DD.MM.YYYY]
                        [--library DIR] [--out FILE] [--pdf FILE] [--explain]
                        [--format json]
+       zifarion-report --people list [--db FILE]
+       zifarion-report --people export FILE [--db FILE]
+       zifarion-report --people import FILE [--db FILE]
        zifarion-report --list-library
        zifarion-report --version
 
@@ -272,6 +284,72 @@ Options:
 
 Параметры:
 </translation>
+    </message>
+    <message>
+        <source>
+Exit status: 0 on success; 1 if a batch line failed, the report could not be
+made, the input could not be read, the output could not be written or the
+register of people could not be changed (the reason goes to standard error);
+2 on bad input; 3 if the register of people is not one or is damaged.
+</source>
+        <translation>
+Код возврата: 0 при успехе; 1, если строка пакета не удалась, отчёт не удалось
+составить, ввод не удалось прочитать, вывод не удалось записать или картотеку
+людей не удалось изменить (причина пишется в стандартный поток ошибок); 2 при
+неверном вводе; 3, если файл картотеки людей — не картотека или повреждён.
+</translation>
+    </message>
+    <message>
+        <source>cannot read %1: more than 256 MB</source>
+        <translation>не удалось прочитать %1: больше 256 МБ</translation>
+    </message>
+    <message>
+        <source>nothing was imported</source>
+        <translation>ничего не импортировано</translation>
+    </message>
+    <message>
+        <source>%1 imported, %2 already in the register</source>
+        <translation>импортировано: %1, уже были в картотеке: %2</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text</source>
+        <translation>файл — не текст UTF-8</translation>
+    </message>
+    <message>
+        <source>the first line must be the header name,birth_date,note</source>
+        <translation>первой строкой должен быть заголовок name,birth_date,note</translation>
+    </message>
+    <message>
+        <source>a quote is not closed</source>
+        <translation>кавычка не закрыта</translation>
+    </message>
+    <message>
+        <source>%1 fields in place of 3: name,birth_date,note</source>
+        <translation>полей %1 вместо 3: name,birth_date,note</translation>
+    </message>
+    <message>
+        <source>%1 is not a register of people (not an SQLite database); it is left as it is: move it away, or name another file with --db</source>
+        <translation>%1 — не картотека людей (не база данных SQLite); файл оставлен как есть: уберите его или назовите другой файл через --db</translation>
+    </message>
+    <message>
+        <source>the register of people %1 is damaged (%2); it is left as it is: move it away, or name another file with --db</source>
+        <translation>картотека людей %1 повреждена (%2); файл оставлен как есть: уберите его или назовите другой файл через --db</translation>
+    </message>
+    <message>
+        <source>the register of people %1 was made by a newer version of Zifarion</source>
+        <translation>картотеку людей %1 вела более новая версия Zifarion</translation>
+    </message>
+    <message>
+        <source>cannot open the register of people %1: %2</source>
+        <translation>не удалось открыть картотеку людей %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot change the register of people %1: %2; nothing was changed</source>
+        <translation>не удалось изменить картотеку людей %1: %2; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>the register of people %1 may only be read; nothing was changed</source>
+        <translation>картотеку людей %1 можно только читать; ничего не изменено</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,339 @@
+#include "PeopleRegister.h"
+
+#include "PeopleOrder.h"
+#include "RegisterError.h"
+#include "RegisterFile.h"
+#include "SqlStatement.h"
+
+#include "core/BirthDate.h"
+#include "core/NameRule.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QUrl>
+
+#include <atomic>
+
+namespace zifarion {
+
+namespace {
+using Kind = RegisterError::Kind;
+
+// How long a writer waits for another program's transaction, and how often
+// it starts again after that.
+constexpr int kBusyTimeoutMs = 5000;
+constexpr int kWriteAttempts = 3;
+
+const QString kSelectPerson =
+    QStringLiteral("SELECT id, name, birth_date, note, added, changed FROM person");
+
+QString NewConnectionName()
+{
+    static std::atomic<int> count = 0;
+    return QStringLiteral("zifarion-people-%1").arg(++count);
+}
+
+QString DateValue(QDate date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+QString Now()
+{
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+}
+
+Person PersonOf(const QSqlQuery& row)
+{
+    return Person{row.value(0).toLongLong(),
+                  row.value(1).toString(),
+                  QDate::fromString(row.value(2).toString(), Qt::ISODate),
+                  row.value(3).toString(),
+                  QDateTime::fromString(row.value(4).toString(), Qt::ISODateWithMs),
+                  QDateTime::fromString(row.value(5).toString(), Qt::ISODateWithMs)};
+}
+
+// Opens a connection under a name of its own; a read-only file in a folder
+// where SQLite cannot make its shared-memory file is read as unchanging.
+QString Connect(const QString& path, bool readOnly)
+{
+    const QString name = NewConnectionName();
+    const auto attempt = [&](const QString& database, const QString& options) {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        connection.setDatabaseName(database);
+        connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs) +
+                                     options);
+        if (connection.open())
+            return QString();
+        const QString reason = SqlFailure(connection.lastError()).text;
+        connection = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        return reason.isEmpty() ? QStringLiteral("unknown error") : reason;
+    };
+    QString reason = attempt(path, readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString());
+    if (!reason.isEmpty() && readOnly) {
+        QUrl unchanging = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+        unchanging.setQuery(QStringLiteral("immutable=1"));
+        reason = attempt(unchanging.toString(QUrl::FullyEncoded),
+                         QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+    }
+    if (!reason.isEmpty())
+        throw RegisterError(Kind::CannotOpen, path, reason);
+    return name;
+}
+
+// What is known of a file before SQLite opens it.
+void CheckBeforeOpening(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw RegisterError(Kind::CannotOpen, path, QStringLiteral("not a regular file"));
+    if (info.exists() && !LooksLikeSqlite(path))
+        throw RegisterError(info.isReadable() ? Kind::NotARegister : Kind::CannotOpen, path,
+                            QStringLiteral("cannot read the file"));
+    if (!info.exists() && !QDir().mkpath(info.absolutePath()))
+        throw RegisterError(
+            Kind::CannotOpen, path,
+            QStringLiteral("cannot make the folder \"%1\"").arg(info.absolutePath()));
+}
+} // namespace
+
+std::unique_ptr<PeopleRegister> PeopleRegister::Open(const QString& path,
+                                                     const QList<SchemaStep>& schema)
+{
+    CheckBeforeOpening(path);
+    bool readOnly = RefusesWriting(path);
+    std::unique_ptr<PeopleRegister> opened(
+        new PeopleRegister(path, Connect(path, readOnly), readOnly));
+    try {
+        opened->prepare(schema);
+    } catch (const RegisterError& error) {
+        // SQLite opens a file it may not write for reading alone, and says so at the first write.
+        if (readOnly || error.kind() != Kind::ReadOnly)
+            throw;
+        opened.reset(new PeopleRegister(path, Connect(path, true), true));
+        opened->prepare(schema);
+    }
+    return opened;
+}
+
+PeopleRegister::PeopleRegister(QString path, QString connection, bool readOnly)
+    : m_path(std::move(path)), m_connection(std::move(connection)), m_readOnly(readOnly)
+{}
+
+// Every handle on the connection must be gone before it is removed.
+PeopleRegister::~PeopleRegister()
+{
+    {
+        QSqlDatabase connection = database();
+        connection.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+QSqlDatabase PeopleRegister::database() const
+{
+    return QSqlDatabase::database(m_connection, false);
+}
+
+void PeopleRegister::prepare(const QList<SchemaStep>& schema)
+{
+    try {
+        const QString check =
+            FirstValue(database(), QStringLiteral("PRAGMA integrity_check")).toString();
+        if (check != u"ok")
+            throw RegisterError(Kind::Damaged, m_path, check);
+        if (!m_readOnly) {
+            Exec(database(), QStringLiteral("PRAGMA foreign_keys = ON"));
+            Exec(database(), QStringLiteral("PRAGMA journal_mode = WAL"));
+        }
+    } catch (const SqlFailure& failure) {
+        if (failure.damaged())
+            throw RegisterError(failure.notADatabase() ? Kind::NotARegister : Kind::Damaged, m_path,
+                                failure.text);
+        throw RegisterError(failure.readOnly() ? Kind::ReadOnly : Kind::CannotOpen, m_path,
+                            failure.text);
+    }
+    if (version() > schema.size())
+        throw RegisterError(Kind::NewerVersion, m_path, QString());
+    if (!m_readOnly)
+        migrate(schema);
+}
+
+int PeopleRegister::version() const
+{
+    try {
+        return FirstValue(database(), QStringLiteral("PRAGMA user_version")).toInt();
+    } catch (const SqlFailure& failure) {
+        throw RegisterError(Kind::CannotOpen, m_path, failure.text);
+    }
+}
+
+// Another program may have taken the register further in the meantime, so
+// each step reads the version again inside its transaction.
+void PeopleRegister::migrate(const QList<SchemaStep>& schema)
+{
+    for (int step = version(); step < schema.size(); step = version()) {
+        inTransaction([&] {
+            const int now = FirstValue(database(), QStringLiteral("PRAGMA user_version")).toInt();
+            if (now != step)
+                return;
+            for (const QString& statement : schema[step].statements)
+                Exec(database(), statement);
+            Exec(database(), QStringLiteral("PRAGMA user_version = %1").arg(step + 1));
+        });
+    }
+}
+
+void PeopleRegister::inTransaction(const std::function<void()>& work)
+{
+    if (m_readOnly)
+        throw RegisterError(Kind::ReadOnly, m_path, QString());
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Exec(database(), QStringLiteral("BEGIN IMMEDIATE"));
+            try {
+                work();
+                Exec(database(), QStringLiteral("COMMIT"));
+                return;
+            } catch (...) {
+                // A failed COMMIT may have ended the transaction already.
+                if (database().isOpen())
+                    QSqlQuery(QStringLiteral("ROLLBACK"), database());
+                throw;
+            }
+        } catch (const SqlFailure& failure) {
+            if (failure.busy() && attempt < kWriteAttempts)
+                continue;
+            throw RegisterError(failure.damaged()    ? Kind::Damaged
+                                : failure.readOnly() ? Kind::ReadOnly
+                                                     : Kind::CannotWrite,
+                                m_path, failure.text);
+        }
+    }
+}
+
+QList<Person> PeopleRegister::people() const
+{
+    QList<Person> everyone;
+    try {
+        if (version() == 0)
+            return everyone; // a new file that could not be written yet
+        QSqlQuery rows = Exec(database(), kSelectPerson);
+        while (rows.next())
+            everyone.append(PersonOf(rows));
+        if (rows.lastError().isValid())
+            throw SqlFailure(rows.lastError());
+    } catch (const SqlFailure& failure) {
+        throw RegisterError(failure.damaged() ? Kind::Damaged : Kind::CannotOpen, m_path,
+                            failure.text);
+    }
+    SortByName(everyone);
+    return everyone;
+}
+
+std::optional<Person> PeopleRegister::find(const QString& name, QDate birthDate) const
+{
+    try {
+        if (version() == 0)
+            return std::nullopt;
+        QSqlQuery row =
+            Exec(database(), kSelectPerson + QStringLiteral(" WHERE name = ? AND birth_date = ?"),
+                 {CheckName(name).name, DateValue(birthDate)});
+        if (row.next())
+            return PersonOf(row);
+    } catch (const SqlFailure& failure) {
+        throw RegisterError(Kind::CannotOpen, m_path, failure.text);
+    }
+    return std::nullopt;
+}
+
+PersonEntry PeopleRegister::checked(const PersonEntry& entry) const
+{
+    const CheckedName name = CheckName(entry.name);
+    if (!name.ok())
+        throw RegisterError(Kind::BadEntry, m_path,
+                            name.fault == CheckedName::Fault::Empty ? kEnterNameWarning
+                                                                    : kEnterRussianNameWarning);
+    if (!entry.birthDate.isValid() || entry.birthDate < BirthDate::kFirst ||
+        entry.birthDate > BirthDate::kLast)
+        throw RegisterError(Kind::BadEntry, m_path,
+                            QStringLiteral("Введите правильную дату рождения!"));
+    return {name.name, entry.birthDate, entry.note};
+}
+
+std::optional<qint64> PeopleRegister::idOf(const PersonEntry& entry) const
+{
+    const QVariant id = FirstValue(
+        database(), QStringLiteral("SELECT id FROM person WHERE name = ? AND birth_date = ?"),
+        {entry.name, DateValue(entry.birthDate)});
+    return id.isValid() ? std::optional(id.toLongLong()) : std::nullopt;
+}
+
+void PeopleRegister::insert(const PersonEntry& entry)
+{
+    const QString now = Now();
+    Exec(database(),
+         QStringLiteral("INSERT INTO person (name, birth_date, note, added, changed) "
+                        "VALUES (?, ?, COALESCE(?, ''), ?, ?)"),
+         {entry.name, DateValue(entry.birthDate), entry.note, now, now});
+}
+
+PeopleRegister::Added PeopleRegister::add(const PersonEntry& entry)
+{
+    const PersonEntry person = checked(entry);
+    bool isNew = false;
+    inTransaction([&] {
+        isNew = !idOf(person);
+        if (isNew)
+            insert(person);
+    });
+    return {*find(person.name, person.birthDate), isNew};
+}
+
+bool PeopleRegister::change(qint64 id, const PersonEntry& entry)
+{
+    const PersonEntry person = checked(entry);
+    bool changed = false;
+    inTransaction([&] {
+        const std::optional<qint64> holder = idOf(person);
+        changed = !holder || *holder == id;
+        if (changed)
+            Exec(database(),
+                 QStringLiteral("UPDATE person SET name = ?, birth_date = ?, note = COALESCE(?, "
+                                "''), changed = ? "
+                                "WHERE id = ?"),
+                 {person.name, DateValue(person.birthDate), person.note, Now(), id});
+    });
+    return changed;
+}
+
+void PeopleRegister::remove(qint64 id)
+{
+    inTransaction(
+        [&] { Exec(database(), QStringLiteral("DELETE FROM person WHERE id = ?"), {id}); });
+}
+
+PeopleRegister::Imported PeopleRegister::importPeople(const QList<PersonEntry>& entries)
+{
+    QList<PersonEntry> people;
+    for (const PersonEntry& entry : entries)
+        people.append(checked(entry));
+    Imported imported;
+    inTransaction([&] {
+        imported = {};
+        for (const PersonEntry& person : people) {
+            if (idOf(person)) {
+                ++imported.alreadyThere;
+            } else {
+                insert(person);
+                ++imported.added;
+            }
+        }
+    });
+    return imported;
+}
+
+} // namespace zifarion

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Person.h"
+#include "RegisterSchema.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QSqlDatabase;
+
+namespace zifarion {
+
+// The register of people: one SQLite file in WAL mode, each change one
+// transaction, so a program killed in the middle leaves it as before or after
+// the change. Several programs may change it at once: a writer waits for
+// another one's transaction and tries again. Every failure is a RegisterError.
+class PeopleRegister {
+public:
+    // Opens the register at `path`, making it (and its folder) when missing,
+    // and brings its schema up to `schema`. A file the system or its
+    // permissions keep from being written is opened only for reading. A file
+    // that is not SQLite, or fails its integrity check, is never written.
+    static std::unique_ptr<PeopleRegister> Open(const QString& path,
+                                                const QList<SchemaStep>& schema = RegisterSchema());
+    ~PeopleRegister();
+    PeopleRegister(const PeopleRegister&) = delete;
+    PeopleRegister& operator=(const PeopleRegister&) = delete;
+
+    const QString& path() const { return m_path; }
+    bool readOnly() const { return m_readOnly; }
+    // The number of schema steps the file has been through (PRAGMA user_version).
+    int version() const;
+
+    // Everyone, by name in Russian alphabetical order, then by birth date.
+    QList<Person> people() const;
+    std::optional<Person> find(const QString& name, QDate birthDate) const;
+
+    // Adds the person, unless one of the same name and birth date is there:
+    // then nothing is added and `person` is the one already there.
+    struct Added {
+        Person person;
+        bool isNew = false;
+    };
+    Added add(const PersonEntry& entry);
+    // False, and nothing changed, when another person has the new name and date.
+    bool change(qint64 id, const PersonEntry& entry);
+    void remove(qint64 id);
+
+    // Adds them all in one transaction, those already there (or twice in
+    // `entries`) but once; a failure adds nothing.
+    struct Imported {
+        int added = 0;
+        int alreadyThere = 0;
+    };
+    Imported importPeople(const QList<PersonEntry>& entries);
+
+private:
+    PeopleRegister(QString path, QString connection, bool readOnly);
+    QSqlDatabase database() const;
+    void prepare(const QList<SchemaStep>& schema);
+    void migrate(const QList<SchemaStep>& schema);
+    // Runs `work` in one immediate transaction, again when another program
+    // held the register too long; rolls back on any failure.
+    void inTransaction(const std::function<void()>& work);
+    std::optional<qint64> idOf(const PersonEntry& entry) const;
+    void insert(const PersonEntry& entry);
+    PersonEntry checked(const PersonEntry& entry) const;
+
+    QString m_path;
+    QString m_connection;
+    bool m_readOnly;
+};
+
+} // namespace zifarion
