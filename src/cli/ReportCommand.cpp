@@ -151,11 +151,11 @@ int Run(const PairMode& mode, const Streams& streams)
     if (mode.shows == PairMode::Shows::Json) {
         QByteArray object;
         AppendPairJson(object, pair, mode.withWorking);
-        WriteTo(mode.out, object + '\n', streams);
+        WriteOutput(mode.out, object + '\n', streams);
         return kExitOk;
     }
     if (mode.shows == PairMode::Shows::Working) {
-        WriteTo(mode.out, CompatibilityWorkingText(pair).toUtf8(), streams);
+        WriteOutput(mode.out, CompatibilityWorkingText(pair).toUtf8(), streams);
         return kExitOk;
     }
     const TextLibrary library = LibraryOf(mode.library);
@@ -164,12 +164,12 @@ int Run(const PairMode& mode, const Streams& streams)
     if (mode.pdf) {
         const ReportTitle title{mode.first.name, mode.first.dateText, mode.second.name,
                                 mode.second.dateText};
-        WriteTo(mode.pdf, ReportPdf(title, reading, ReportFont()), streams);
+        WriteOutput(mode.pdf, ReportPdf(title, reading, ReportFont()), streams);
     }
     if (mode.out)
-        WriteTo(mode.out, SavedReportBytes(reading, mode.outEncoding), streams);
+        WriteOutput(mode.out, SavedReportBytes(reading, mode.outEncoding), streams);
     else if (!mode.pdf)
-        WriteTo(std::nullopt, reading.toUtf8(), streams);
+        WriteOutput(std::nullopt, reading.toUtf8(), streams);
     return kExitOk;
 }
 } // namespace
