@@ -1,8 +1,11 @@
 #include "CompatibilityWindow.h"
 
+#include "DatePicker.h"
 #include "Forms.h"
+#include "PeopleWindow.h"
 #include "PersonBox.h"
 #include "ReadingSave.h"
+#include "Unit1.h"
 #include "Unit13.h"
 #include "WindowLook.h"
 
@@ -18,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -81,8 +85,32 @@ void CompatibilityWindow::setupPeople()
     CompareButton->setFont(PixelFont(kComicSans, 16));
     connect(CompareButton, &QPushButton::clicked, this, [this] { guard([this] { compare(); }); });
     // The window has one command, so Enter in any field runs it.
-    for (PersonBox* person : {FirstPerson, SecondPerson})
+    for (PersonBox* person : {FirstPerson, SecondPerson}) {
         connect(person, &PersonBox::entered, CompareButton, &QPushButton::click);
+        QMenu* menu = person->FromRegister->menu();
+        connect(menu, &QMenu::aboutToShow, this,
+                [this, person] { guard([this, person] { offerRegister(*person); }); });
+    }
+}
+
+// The people of the register as they are now, each putting their name and
+// date into `person`'s fields.
+void CompatibilityWindow::offerRegister(PersonBox& person)
+{
+    QMenu* menu = person.FromRegister->menu();
+    menu->clear();
+    const QList<Person> people =
+        m_forms.Form1 ? m_forms.Form1->peopleWindow()->registeredPeople() : QList<Person>();
+    if (people.isEmpty())
+        menu->addAction(QStringLiteral("Картотека пуста"))->setEnabled(false);
+    for (const Person& entry : people) {
+        QAction* item =
+            menu->addAction(QStringLiteral("%1, %2").arg(entry.name, DateText(entry.birthDate)));
+        connect(item, &QAction::triggered, this, [&person, entry] {
+            person.setPerson(entry.name, entry.birthDate);
+            person.Date->setFocus(Qt::OtherFocusReason);
+        });
+    }
 }
 
 void CompatibilityWindow::setupResults()

@@ -16,7 +16,8 @@ namespace zifarion {
 
 class PersonBox;
 
-// «Совместимость»: two people, each typed as in the main window; «Сравнить»
+// «Совместимость»: two people, each typed as in the main window or chosen
+// from the register of people; «Сравнить»
 // shows their numbers side by side with the numbers of the pair, the
 // reading made of the pair's text and how the pair's numbers were reached.
 // The reading is saved as the report is, as text or PDF.
@@ -53,6 +54,7 @@ private:
     void setupResults();
     void setupButtons();
     void clearPair();
+    void offerRegister(PersonBox& person);
     void showProfiles(const Compatibility& pair);
 
     TextLibrary m_library;

@@ -172,6 +172,13 @@ void PeopleWindow::showRegister()
     FilterEdit->setFocus(Qt::OtherFocusReason);
 }
 
+QList<Person> PeopleWindow::registeredPeople()
+{
+    if (!m_register)
+        openRegister();
+    return m_register ? m_register->people() : QList<Person>();
+}
+
 // A file that is not a register is never written: it is moved aside only
 // when the person agrees, and a new register begins in its place.
 void PeopleWindow::openRegister()

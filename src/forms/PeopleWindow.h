@@ -34,6 +34,10 @@ public:
     // Opens the register if it is not open yet, and shows the window.
     void showRegister();
 
+    // Everyone in the register, opened first if it is not open yet; none
+    // when it cannot be opened, which has then been said.
+    QList<Person> registeredPeople();
+
     void addPerson();
     void changePerson();
     void removePerson();

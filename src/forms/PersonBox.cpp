@@ -11,6 +11,8 @@
 #include "platform/Platform.h"
 
 #include <QFormLayout>
+#include <QMenu>
+#include <QPushButton>
 
 namespace zifarion {
 
@@ -35,6 +37,11 @@ PersonBox::PersonBox(const QString& title, const QString& objectPrefix, QWidget*
     auto* layout = new QFormLayout(this);
     layout->addRow(QStringLiteral("Имя:"), Name);
     layout->addRow(QStringLiteral("Дата рождения:"), Date);
+    FromRegister = new QPushButton(QStringLiteral("Из картотеки..."), this);
+    FromRegister->setObjectName(objectPrefix + QStringLiteral("FromRegister"));
+    FromRegister->setAccessibleName(QStringLiteral("%1: из картотеки").arg(title));
+    FromRegister->setMenu(new QMenu(FromRegister));
+    layout->addRow(QString(), FromRegister);
     connect(Name, &QLineEdit::returnPressed, this, &PersonBox::entered);
     connect(Date, &QLineEdit::returnPressed, this, &PersonBox::entered);
 }

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QPushButton;
+
 namespace zifarion {
 
 class DatePicker;
@@ -36,6 +38,9 @@ public:
 
     NameEdit* Name;
     DatePicker* Date;
+    // «Из картотеки...»: its menu offers the people of the register, filled
+    // by the window as it opens.
+    QPushButton* FromRegister;
 
 signals:
     // Enter in either field.

@@ -7,8 +7,10 @@
 #include "forms/FormSet.h"
 #include "forms/Forms.h"
 #include "forms/NameEdit.h"
+#include "forms/PeopleWindow.h"
 #include "forms/PersonBox.h"
 #include "forms/Unit1.h"
+#include "people/PeopleRegister.h"
 #include "platform/FakePlatform.h"
 #include "textlib/LibraryReader.h"
 #include "textlib/PairReading.h"
@@ -24,6 +26,7 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -249,6 +252,30 @@ TEST_F(CompatibilityWindowTest, TheCommandLineGivesTheSameReadingAndNumbers)
         EXPECT_EQ(QString::number(own.toInt(-1)), cell(row, 1));
     }
     EXPECT_EQ(object.value("files").toArray(), QJsonArray{"Pair/Pair(3-9).txt"});
+}
+
+TEST_F(CompatibilityWindowTest, APersonComesFromTheRegisterOfPeople)
+{
+    const QString path = folder.filePath(QStringLiteral("people.sqlite"));
+    forms.Form1->peopleWindow()->setRegisterPath(path);
+    QMenu* menu = window->SecondPerson->FromRegister->menu();
+    menu->aboutToShow();
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Картотека пуста"));
+    EXPECT_FALSE(menu->actions()[0]->isEnabled());
+
+    PeopleRegister::Open(path)->add({QStringLiteral("МАРИЯ"), QDate(1999, 9, 29), QString()});
+    PeopleRegister::Open(path)->add({QStringLiteral("АННА"), QDate(1980, 3, 5), QString()});
+    menu->aboutToShow();
+    QStringList offered;
+    for (const QAction* action : menu->actions())
+        offered << action->text();
+    EXPECT_EQ(offered, (QStringList{"АННА, 05.03.1980", "МАРИЯ, 29.09.1999"}));
+    menu->actions()[1]->trigger();
+    EXPECT_EQ(window->SecondPerson->Name->text(), QStringLiteral("МАРИЯ"));
+    EXPECT_EQ(window->SecondPerson->Date->text(), QStringLiteral("29.09.1999"));
+    window->CompareButton->click();
+    EXPECT_EQ(window->ReadingText->toPlainText(), ReportLines(ExpectedReading()).join(u'\n'));
 }
 
 TEST_F(CompatibilityWindowTest, EscapeClosesIt)
