@@ -209,10 +209,12 @@ void DatePicker::markIfNoDate()
     showMark(!hasDate());
 }
 
-// While the person types, a date is marked only once it has all its parts.
+// While the person types, a date is marked only once it has all its parts;
+// an empty field waits to be checked, as the second person's does at first.
 void DatePicker::updateMark()
 {
-    showMark(!hasDate() && (m_refused || !hasFocus() || DateLooksComplete(text())));
+    showMark(!hasDate() &&
+             (m_refused || (!hasFocus() && !text().isEmpty()) || DateLooksComplete(text())));
 }
 
 void DatePicker::showMark(bool noDate)

@@ -105,6 +105,7 @@ TEST_F(CompatibilityWindowTest, OpensWithTheMainWindowsPersonFirstAndNothingComp
     EXPECT_EQ(window->FirstPerson->Date->text(), QStringLiteral("10.01.1960"));
     EXPECT_TRUE(window->SecondPerson->Name->text().isEmpty());
     EXPECT_TRUE(window->SecondPerson->Date->text().isEmpty());
+    EXPECT_TRUE(window->SecondPerson->Date->styleSheet().isEmpty()) << "not marked before a check";
     EXPECT_FALSE(window->SaveButton->isEnabled());
     EXPECT_EQ(cell(0, 2), QString());
 }
