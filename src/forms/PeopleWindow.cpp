@@ -194,7 +194,7 @@ void PeopleWindow::openRegister()
         return;
     }
     if (m_register->readOnly())
-        m_platform.showWarning(this, PeopleText::ReadOnly(path));
+        m_platform.showWarning(this, PeopleText::ReadOnly(path, m_register->writeRefusal()));
 }
 
 void PeopleWindow::fill(std::optional<qint64> selected)
