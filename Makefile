@@ -45,7 +45,9 @@ package: build
 
 # Every fuzz target for FUZZ_SECONDS each, one after the other. What they find
 # stays in $(BUILD_DIR)/fuzz-work: new inputs in corpus/, failures in crashes/.
-fuzz: build
+fuzz: setup
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZIFARION_FUZZERS=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target zifarion_fuzz
 	@for target in $(BUILD_DIR)/fuzz/bin/fuzz_*; do \
 		echo "== $$target, $(FUZZ_SECONDS) s"; \
 		fuzz/run-fuzzer $$target $(FUZZ_SECONDS) $(BUILD_DIR)/fuzz-work || exit 1; \
@@ -65,7 +67,7 @@ TSAN_TESTS = platform_music_player cli_report_files_batch
 TSAN_PATTERN = ^(platform_music_player|cli_report_files_batch)$$
 sanitize: setup
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZIFARION_SANITIZE=ON \
-		-DZIFARION_BUILD_BENCH=OFF -DZIFARION_FUZZ_TESTS=OFF $(CMAKE_FLAGS)
+		-DZIFARION_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && \
 		ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
@@ -73,15 +75,15 @@ sanitize: setup
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) -E '$(SANITIZE_SKIP)'
 	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZIFARION_SANITIZE_THREAD=ON \
-		-DZIFARION_BUILD_BENCH=OFF -DZIFARION_FUZZ_TESTS=OFF $(CMAKE_FLAGS)
+		-DZIFARION_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target $(TSAN_TESTS)
 	cd $(TSAN_DIR) && \
 		TSAN_OPTIONS=halt_on_error=1:suppressions=$(CURDIR)/tests/sanitizer/tsan.supp \
 		ctest --output-on-failure -R '$(TSAN_PATTERN)'
 
 # What the sanitizer build leaves out, on a plain build of the programs alone:
-# the package, the formatting, the Windows sources, the library and the fuzz
-# targets replaying their corpus. No test program is built here.
+# the package, the formatting, the Windows sources and the library. No test
+# program is built here.
 checks: setup
 	cmake -S . -B $(CHECKS_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZIFARION_TEST_PROGRAMS=OFF \
 		-DZIFARION_BUILD_BENCH=OFF $(CMAKE_FLAGS)

@@ -1,7 +1,6 @@
 # The fuzz targets need clang's libFuzzer, so they are built by clang in a
-# build of their own, build/fuzz, as part of this build. Each replays its
-# corpus as a test, so a regression on those inputs fails `make test`;
-# `make fuzz` explores for new ones.
+# build of their own, <build>/fuzz, as part of this build, for `make fuzz` to
+# explore with. Their corpus replays in the test build (tests/CMakeLists.txt).
 find_program(ZIFARION_CLANGXX NAMES clang++ clang++-14)
 if(NOT ZIFARION_CLANGXX)
     message(WARNING "No clang++: the fuzz targets are not built or run")
@@ -9,7 +8,6 @@ if(NOT ZIFARION_CLANGXX)
 endif()
 
 include(ExternalProject)
-include(${PROJECT_SOURCE_DIR}/fuzz/Targets.cmake)
 set(ZIFARION_FUZZ_BINARY_DIR ${CMAKE_BINARY_DIR}/fuzz)
 ExternalProject_Add(zifarion_fuzz
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
@@ -22,10 +20,3 @@ ExternalProject_Add(zifarion_fuzz
     BUILD_ALWAYS ON
     INSTALL_COMMAND ""
 )
-
-foreach(target IN LISTS ZIFARION_FUZZ_TARGETS)
-    add_test(NAME ${target}
-        COMMAND ${PROJECT_SOURCE_DIR}/fuzz/run-fuzzer ${ZIFARION_FUZZ_BINARY_DIR}/bin/${target} 0
-            ${CMAKE_BINARY_DIR}/fuzz-work)
-    set_tests_properties(${target} PROPERTIES TIMEOUT 120 LABELS fuzz)
-endforeach()

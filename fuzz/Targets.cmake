@@ -1,4 +1,4 @@
-# The fuzz targets; each has a seed corpus in fuzz/corpus/<target>/.
+# The fuzz targets and their sources; each has a seed corpus in fuzz/corpus/<target>/.
 set(ZIFARION_FUZZ_TARGETS
     fuzz_profile_json
     fuzz_dates_and_integers
@@ -6,3 +6,8 @@ set(ZIFARION_FUZZ_TARGETS
     fuzz_read_modes
     fuzz_batch_line
 )
+set(ZIFARION_FUZZ_SOURCES_fuzz_profile_json FuzzProfileJson.cpp)
+set(ZIFARION_FUZZ_SOURCES_fuzz_dates_and_integers FuzzDatesAndIntegers.cpp)
+set(ZIFARION_FUZZ_SOURCES_fuzz_windows1251 FuzzWindows1251.cpp)
+set(ZIFARION_FUZZ_SOURCES_fuzz_read_modes FuzzReadModes.cpp)
+set(ZIFARION_FUZZ_SOURCES_fuzz_batch_line FuzzBatchLine.cpp)

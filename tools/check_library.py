@@ -3,9 +3,9 @@
 
 Every file the program can select must exist under its exact name, be
 Windows-1251 text with CR LF breaks, stay inside its length band (the plane,
-intensity, summary, challenge and habit texts also inside their band of
-words), and say something of its own: no sentence of more than eight words
-may stand in two files. Each text opens with an upper-case heading and a
+intensity, summary, challenge, habit, personal-month and personal-day texts
+also inside their band of words), and say something of its own: no sentence
+of more than eight words may stand in two files. Each text opens with an upper-case heading and a
 blank line; the texts the report joins without a separator of its own end
 with one empty line, the others right after their last paragraph. No text
 may speak of its reader as a man (see reader_forms). Where hunspell with a
@@ -41,7 +41,8 @@ ENDS_WITH_EMPTY_LINE = ("PlanV/", "Tintetification/", "Challenge/")
 HEADING = re.compile(r"[А-ЯЁ]+(?:,? [А-ЯЁ]+)*(?: \d+(?:(?:,| И| ИЛИ) \d+)*)?")
 
 
-# Length bands (characters without line breaks) by the folder below the root.
+# Length bands (characters without line breaks) by the folder below the root, or
+# by a folder and a file-name stem where one family of a folder is shorter.
 CORE_BAND = (1500, 3500)
 PLANE_BAND = (1000, 1800)
 INTENSITY_BAND = (950, 1800)
@@ -62,12 +63,21 @@ LENGTH_BANDS = {
     "Challenge/Habit/": (900, 1800),
     "TimeStage/": (600, 1500),
     "PersonNumber/": (900, 2000),
+    "PersonNumber/PersonNumberMonth": (800, 1600),
+    "PersonNumber/PersonNumberDay": (400, 1000),
 }
 
 
-# Words below the heading in the plane, intensity, summary, challenge and habit texts.
+# Words below the heading by the start of the path: the plane, intensity, summary,
+# challenge and habit texts, and the personal-month and personal-day texts.
 WORD_BAND = (150, 250)
-WORD_BAND_FOLDERS = ("PlanV/", "Tintetification/", "Challenge/")
+WORD_BANDS = {
+    "PlanV/": WORD_BAND,
+    "Tintetification/": WORD_BAND,
+    "Challenge/": WORD_BAND,
+    "PersonNumber/PersonNumberMonth": (120, 200),
+    "PersonNumber/PersonNumberDay": (60, 120),
+}
 WORD = re.compile(r"[А-Яа-яЁёA-Za-z]+(?:-[А-Яа-яЁёA-Za-z]+)*")
 
 
@@ -77,12 +87,23 @@ def default_report_program():
     return str(built) if built.exists() else shutil.which("zifarion-report") or str(built)
 
 
+def length_band_of(name):
+    """The band of the file's family (its folder and file-name stem), else of its folder."""
+    family = name.split("(", 1)[0]
+    return LENGTH_BANDS.get(family, LENGTH_BANDS.get(name[:name.rfind("/") + 1]))
+
+
+def word_band_of(name):
+    """The band of words for the file, or None where its words are not counted."""
+    return next((band for start, band in WORD_BANDS.items() if name.startswith(start)), None)
+
+
 def library_files(report_program):
     """Every name the program can select, as zifarion-report lists them, with its
     length band (None for a folder that has no band)."""
     listing = subprocess.run([report_program, "--list-library"], capture_output=True,
                              text=True, check=True).stdout.splitlines()
-    return [(name, LENGTH_BANDS.get(name[:name.rfind("/") + 1])) for name in listing]
+    return [(name, length_band_of(name)) for name in listing]
 
 
 def format_problems(data):
@@ -177,10 +198,11 @@ def file_problems(problems, name, band, root):
         problems.add("base", [name], f"{length} characters, outside {low}-{high}")
     for problem in layout_problems(name, text):
         problems.add("base", [name], problem)
-    if name.startswith(WORD_BAND_FOLDERS):
+    word_band = word_band_of(name)
+    if word_band:
         words = len(WORD.findall(text.split("\r\n", 1)[-1]))
-        if not WORD_BAND[0] <= words <= WORD_BAND[1]:
-            problems.add("base", [name], f"{words} words, outside {WORD_BAND[0]}-{WORD_BAND[1]}")
+        if not word_band[0] <= words <= word_band[1]:
+            problems.add("base", [name], f"{words} words, outside {word_band[0]}-{word_band[1]}")
     return text
 
 

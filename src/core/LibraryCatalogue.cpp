@@ -15,7 +15,7 @@ struct ShelfEntry {
 };
 
 // In the order of Shelf.
-constexpr std::array<ShelfEntry, 16> kShelves = {{
+constexpr std::array<ShelfEntry, 18> kShelves = {{
     {u"", u"ShSud", u"1 2 3 4 5 6 7 8 9"},
     {u"SilaLife/", u"SilaLife", u"1 2 3 4 5 6 7 8 9"},
     {u"ShHeart/", u"ShHeart", u"1 2 3 4 5 6 7 8 9"},
@@ -35,8 +35,10 @@ constexpr std::array<ShelfEntry, 16> kShelves = {{
     {u"Challenge/Habit/", u"Habit", u"1 2 3 4 5 6 7 8 9"},
     {u"TimeStage/", u"TimeStage", u"1 2 3 4 5 6 7 8 9"},
     {u"PersonNumber/", u"PersonNumberYear", u"1 2 3 4 5 6 7 8 9"},
+    {u"PersonNumber/", u"PersonNumberMonth", u"1 2 3 4 5 6 7 8 9"},
+    {u"PersonNumber/", u"PersonNumberDay", u"1 2 3 4 5 6 7 8 9"},
 }};
-static_assert(kShelves.size() == static_cast<std::size_t>(Shelf::PersonalYear) + 1);
+static_assert(kShelves.size() == static_cast<std::size_t>(Shelf::PersonalDay) + 1);
 
 const ShelfEntry& EntryOf(Shelf shelf)
 {

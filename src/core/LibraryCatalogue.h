@@ -25,7 +25,9 @@ enum class Shelf {
     Challenge,
     Habit,
     LifeStage,
-    PersonalYear
+    PersonalYear,
+    PersonalMonth,
+    PersonalDay
 };
 
 // Whether the library holds a text with `key` on `shelf`; a selection never

@@ -39,8 +39,6 @@ void TForm::setBackground(const QColor& color)
     setAutoFillBackground(true);
 }
 
-// Before a window is first shown its frame is not known; the owner's, or
-// none, stands in for it.
 void TForm::centre(const QWidget* owner)
 {
     const QScreen* shownOn = owner ? owner->screen() : screen();
@@ -50,15 +48,19 @@ void TForm::centre(const QWidget* owner)
 void TForm::centreInside(const QWidget* owner, QRect area)
 {
     adjustSize();
-    const QWidget* framed = frameGeometry() != geometry() || !owner ? this : owner;
+    placeFrameInside(owner, owner ? owner->frameGeometry() : area, area);
+}
+
+void TForm::placeFrameInside(const QWidget* frameStandIn, QRect centreOn, QRect area)
+{
+    const QWidget* framed = frameGeometry() != geometry() || !frameStandIn ? this : frameStandIn;
     const QRect outer = framed->frameGeometry();
     const QRect inner = framed->geometry();
     const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(),
                            outer.right() - inner.right(), outer.bottom() - inner.bottom());
     const QSize frame = size().grownBy(margins);
-    const QRect centreOn = m_rememberedPlace ? QRect(*m_rememberedPlace, frame)
-                           : owner           ? owner->frameGeometry()
-                                             : area;
+    if (m_rememberedPlace)
+        centreOn = QRect(*m_rememberedPlace, frame);
     const QRect placed = PlaceFrame(frame, centreOn, area);
     if (placed.size() != frame)
         shrinkClient(frame - placed.size());

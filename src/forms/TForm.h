@@ -39,6 +39,10 @@ public:
 
 protected:
     void setFixedClientSize(int width, int height);
+    // Puts the window's frame inside `area`, centred on `centreOn` or where the
+    // person put it in an earlier run; until the window is first shown,
+    // `frameStandIn`'s frame tells how thick the frame will be.
+    void placeFrameInside(const QWidget* frameStandIn, QRect centreOn, QRect area);
     void setBackground(const QColor& color);
     // Makes the client area smaller by `by`; a window whose controls can give
     // room takes it from them.

@@ -371,7 +371,7 @@ void TForm1::Button1Click(QObject*)
 void TForm1::showWorking()
 {
     if (!m_workingWindow) {
-        m_workingWindow = new WorkingWindow(m_platform, this);
+        m_workingWindow = new WorkingWindow(m_forms, m_platform, this);
         if (m_workingPlace)
             m_workingWindow->setRememberedPlace(*m_workingPlace);
         m_workingWindow->placeInside(screen()->availableGeometry());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Calculation.h"
+#include "TForm.h"
 
-#include <QWidget>
+#include "core/Calculation.h"
 
 #include <optional>
 
@@ -11,15 +11,13 @@ class QPushButton;
 
 namespace zifarion {
 
-class Platform;
-
 // «Ход расчёта»: how each number of the last calculation was reached, as
 // text to read, check by hand and copy. It never keeps the program running
 // once the main window has closed.
-class WorkingWindow : public QWidget {
+class WorkingWindow : public TForm {
     Q_OBJECT
 public:
-    WorkingWindow(Platform& platform, QWidget* owner);
+    WorkingWindow(Forms& forms, Platform& platform, QWidget* owner);
 
     // Shows the working of `calculation` (made with its steps), or that
     // there has been none yet.
@@ -31,10 +29,6 @@ public:
     // larger, and places it inside: centred, or where the person put it in an
     // earlier run.
     void placeInside(QRect area);
-    void setRememberedPlace(QPoint frameTopLeft) { m_rememberedPlace = frameTopLeft; }
-    // The window's place, if the person put it somewhere other than where the
-    // program placed it, in this run or an earlier one.
-    std::optional<QPoint> placeMovedByPerson() const;
 
     QPlainTextEdit* WorkingText;
     QPushButton* CopyButton;
@@ -43,13 +37,12 @@ public:
 protected:
     // Escape closes it, as it does a dialog.
     void keyPressEvent(QKeyEvent* event) override;
-    bool event(QEvent* event) override;
+    // The text gives the room; it scrolls.
+    void shrinkClient(QSize by) override;
 
 private:
-    Platform& m_platform;
-    std::optional<QPoint> m_rememberedPlace;
-    std::optional<QPoint> m_placedAt;
-    bool m_placementPending = false;
+    // Wide enough for the longest line of a working.
+    QSize m_preferredSize;
 };
 
 } // namespace zifarion

@@ -405,7 +405,7 @@ TEST(ReportCommandListLibrary, ListsExactlyTheTextsTheLibraryShips)
     shipped.sort();
     listed.sort();
     EXPECT_EQ(listed, shipped);
-    EXPECT_EQ(listed.size(), 190);
+    EXPECT_EQ(listed.size(), 208);
 }
 
 } // namespace

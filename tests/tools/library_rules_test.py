@@ -2,9 +2,11 @@
 and let the wording that is right for every reader pass."""
 import pathlib
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+import check_library  # noqa: E402
 import library_claims  # noqa: E402
 import library_reports  # noqa: E402
 import library_rules as rules  # noqa: E402
@@ -99,6 +101,39 @@ class WordRulesTest(unittest.TestCase):
         texts = {f"t{i}": "Раз в неделю гуляйте." for i in range(4)}
         texts["other"] = "Гуляйте."
         self.assertEqual(rules.remedy_files(texts)["once a week"], ["t0", "t1", "t2", "t3"])
+
+
+class BandsTest(unittest.TestCase):
+    def problems_of(self, name, words):
+        """The problems of a text of `words` words of nine letters under `name`."""
+        heading = "ПЕРСОНАЛЬНЫЙ ДЕНЬ 3" if "Day" in name else "ПЕРСОНАЛЬНЫЙ МЕСЯЦ 3"
+        with tempfile.TemporaryDirectory() as root:
+            path = pathlib.Path(root) / name
+            path.parent.mkdir(parents=True)
+            body = " ".join(["спокойно"] * words)
+            path.write_bytes(f"{heading}\r\n\r\n{body}.\r\n".encode("cp1251"))
+            problems = check_library.Problems()
+            check_library.file_problems(problems, name, check_library.length_band_of(name),
+                                        pathlib.Path(root))
+        return [message for _, _, message in problems.items]
+
+    def test_the_personal_month_and_day_texts_keep_their_own_bands(self):
+        cases = [
+            ("PersonNumber/PersonNumberDay(3).txt", 80, []),
+            ("PersonNumber/PersonNumberDay(3).txt", 55, ["55 words, outside 60-120"]),
+            ("PersonNumber/PersonNumberDay(3).txt", 125,
+             ["1144 characters, outside 400-1000", "125 words, outside 60-120"]),
+            ("PersonNumber/PersonNumberMonth(3).txt", 110, ["110 words, outside 120-200"]),
+            ("PersonNumber/PersonNumberMonth(3).txt", 160, []),
+        ]
+        for name, words, expected in cases:
+            with self.subTest(name=name, words=words):
+                self.assertEqual(self.problems_of(name, words), expected)
+
+    def test_the_personal_year_texts_are_measured_by_their_folder(self):
+        self.assertEqual(check_library.length_band_of("PersonNumber/PersonNumberYear(3).txt"),
+                         check_library.LENGTH_BANDS["PersonNumber/"])
+        self.assertIsNone(check_library.word_band_of("PersonNumber/PersonNumberYear(3).txt"))
 
 
 class ClaimsTest(unittest.TestCase):
