@@ -3,6 +3,7 @@
 #include "Batch.h"
 #include "CommandMode.h"
 #include "CommandOptions.h"
+#include "ForecastCommand.h"
 #include "FreedMemory.h"
 #include "JsonBatch.h"
 #include "Output.h"
@@ -109,6 +110,15 @@ int Run(const JsonMode& mode, const Streams& streams)
                       mode.withWorking);
     object += '\n';
     WriteTo(mode.out, object, streams);
+    return kExitOk;
+}
+
+int Run(const ForecastMode& mode, const Streams& streams)
+{
+    if (mode.pdf)
+        WriteTo(mode.pdf, ForecastPdfBytes(mode), streams);
+    if (mode.out || !mode.pdf)
+        WriteTo(mode.out, ForecastOutputBytes(mode), streams);
     return kExitOk;
 }
 

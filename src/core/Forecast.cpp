@@ -49,4 +49,14 @@ LibraryFile PersonalYearText(int number)
     return FileOn(Shelf::PersonalYear, QString::number(number));
 }
 
+LibraryFile PersonalMonthText(int number)
+{
+    return FileOn(Shelf::PersonalMonth, QString::number(number));
+}
+
+LibraryFile PersonalDayText(int number)
+{
+    return FileOn(Shelf::PersonalDay, QString::number(number));
+}
+
 } // namespace zifarion

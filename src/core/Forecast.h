@@ -53,5 +53,7 @@ QList<CycleYear> NineYearCycle(const QString& birthDateText, int year);
 
 // The library's texts for the personal numbers.
 LibraryFile PersonalYearText(int number);
+LibraryFile PersonalMonthText(int number);
+LibraryFile PersonalDayText(int number);
 
 } // namespace zifarion
