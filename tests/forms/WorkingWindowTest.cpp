@@ -58,8 +58,8 @@ TEST_F(WorkingWindowTest, TheFileMenuOffersItAfterNewCalculation)
     QStringList items;
     for (const QAction* action : file->actions())
         items << action->text().remove(u'&');
-    EXPECT_EQ(items,
-              (QStringList{"Новый расчёт...", "Ход расчёта...", "Печать отчёта...", "Выход..."}));
+    EXPECT_EQ(items, (QStringList{"Новый расчёт...", "Ход расчёта...", "Прогноз...",
+                                  "Печать отчёта...", "Выход..."}));
 }
 
 TEST_F(WorkingWindowTest, BeforeAnyCalculationItSaysThereIsNone)
