@@ -16,7 +16,9 @@ library_reports) run over a fixed sample of readers: each text's claims about
 its reader must be listed and must not conflict with the claims of a text
 selected beside it; no scene of one age only, no form of one sex, no word of
 the software, no bodily effect; no advice repeated across the library, and no
-run of six words in two texts of one report. A group of rules named with
+run of six words in two texts of one report. The pair texts, read for two
+people of any bond, name no bond and no sex of the two, and share no run of
+six words with any text of the library. A group of rules named with
 --advisory is reported without failing the check.
 """
 import argparse
@@ -65,11 +67,12 @@ LENGTH_BANDS = {
     "PersonNumber/": (900, 2000),
     "PersonNumber/PersonNumberMonth": (800, 1600),
     "PersonNumber/PersonNumberDay": (400, 1000),
+    "Pair/": (1000, 2000),
 }
 
 
 # Words below the heading by the start of the path: the plane, intensity, summary,
-# challenge and habit texts, and the personal-month and personal-day texts.
+# challenge and habit texts, the personal-month and personal-day texts, and the pair texts.
 WORD_BAND = (150, 250)
 WORD_BANDS = {
     "PlanV/": WORD_BAND,
@@ -77,6 +80,7 @@ WORD_BANDS = {
     "Challenge/": WORD_BAND,
     "PersonNumber/PersonNumberMonth": (120, 200),
     "PersonNumber/PersonNumberDay": (60, 120),
+    "Pair/": WORD_BAND,
 }
 WORD = re.compile(r"[А-Яа-яЁёA-Za-z]+(?:-[А-Яа-яЁёA-Za-z]+)*")
 
@@ -132,10 +136,14 @@ def layout_problems(name, text):
     if not HEADING.fullmatch(heading):
         problems.append(f"heading «{heading}» is not upper-case words and a number")
     else:
-        # A group summary is named after its group of digits, not after one of them.
-        key = re.search(r"\((\d)", name)
-        if "Itog" not in name and key and not heading.endswith(f" {key.group(1)}"):
-            problems.append(f"heading «{heading}» does not end with {key.group(1)}")
+        # A group summary is named after its group of digits, not after one of them;
+        # a pair text after both its numbers.
+        key = re.search(r"\((\d)(?:-(\d))?", name)
+        if "Itog" not in name and key:
+            ending = f"{key.group(1)} И {key.group(2)}" if name.startswith("Pair/") \
+                else key.group(1)
+            if not heading.endswith(f" {ending}"):
+                problems.append(f"heading «{heading}» does not end with {ending}")
     if len(lines) < 3 or lines[1] != "" or lines[2] == "":
         problems.append("the heading is not followed by one empty line")
     if name.startswith(ENDS_WITH_EMPTY_LINE):
@@ -215,6 +223,8 @@ TEXT_RULES = (
     ("truth", "counts letters", library_rules.HABIT_LETTERS),
     ("truth", "states a bodily effect", library_rules.BODY),
     ("variety", "repeats", library_rules.ABSENCE_DEFINED),
+    ("truth", "takes the two for one kind of bond", library_rules.PAIR_BOND),
+    ("forms", "names the two as of one sex", library_rules.PAIR_SEX),
 )
 CLAIM_TAG = re.compile(r"(?:has|lacks|practise):[1-9]|[a-z]+(?:-[a-z]+)*[+-]?")
 
@@ -247,6 +257,9 @@ def library_problems(problems, texts, claims):
         if len(names) > library_rules.REMEDY_FILES:
             problems.add("variety", names, f"the advice «{label}» stands in {len(names)} files, "
                          f"more than {library_rules.REMEDY_FILES}")
+    for (first, second), runs in sorted(library_reports.shared_runs(texts).items()):
+        if first.startswith(library_rules.PAIR) or second.startswith(library_rules.PAIR):
+            problems.add("variety", [first, second], f"share «{runs[0]}»")
     for name in sorted(set(claims) - set(texts)):
         problems.add("claims", [name], "has claims but is no text of the library")
 

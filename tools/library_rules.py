@@ -1,7 +1,9 @@
 """Word rules for the library texts: scenes of one age only, words that speak of
 the software instead of the person, a third person who replaces «Вы», strength
-claimed for what a single letter can bring, bodily effects stated as facts, and
-the kinds of advice that must not repeat across the library.
+claimed for what a single letter can bring, bodily effects stated as facts, a
+pair text that takes its two readers for a couple, a family or a boss and a
+worker, or for two of one sex, and the kinds of advice that must not repeat
+across the library.
 
 Each rule is a pattern searched sentence by sentence; `unless` spares a sentence
 that addresses every age in turn («Если Вы читаете это в молодости…»).
@@ -88,6 +90,31 @@ BODY = [
     Rule("a bodily symptom", r"скованност\w*|копится в теле|в теле тяжест\w*|почти телесно|"
                              r"сн\w*, котор\w+ не приносит отдыха|сказывается на здоровь\w*|"
                              r"бессонниц\w*|мигрен\w*|головн\w* бол\w*"),
+]
+
+# A pair text speaks to any two people: friends of ten, a parent and a grown child,
+# colleagues, a couple. No word may take them for one kind of bond.
+PAIR = ("Pair/",)
+PAIR_BOND = [
+    Rule("romance", r"\bлюбов\w*|\bлюбв\w*|влюб\w*|свидани\w*|романтич\w*|\bревн\w*|"
+                    r"\bпоцел\w*", only=PAIR),
+    Rule("marriage", r"\bбрак(а|е|у|ом|и)?\b|супруг\w*|\bмуж(а|у|ем|ья|ей|ьям)?\b|"
+                     r"\bжен(а|ы|е|у|ой)\b|жених\w*|невест\w*|свадьб\w*", only=PAIR),
+    Rule("family roles", r"\b(мам|пап)(а|ы|е|у|ой|очк\w*)?\b|\bмат(ь|ери|ерью|ерям|ерей)\b|"
+                         r"\bотц?(ец|а|у|ом)\b|родител\w*|ребён\w*|ребен\w*|\bдет(и|ей|ям|ьми|ях)\b|\bсын\w*|"
+                         r"\bдоч(ь|ер)\w*|\bсемь(я|и|ю|ей|ях)\b|семейн\w*", only=PAIR),
+    Rule("a boss and a worker", r"начальни\w*|подчинённ\w*|подчиненн\w*|\bшеф\w*|"
+                                r"руководител\w*|\bпартн[её]р\w*|коллег\w*", only=PAIR),
+]
+# «Вы оба» and «вы обе» tell two men or a mixed pair from two women; so does a past
+# tense or a short form after «каждый из вас» («каждый из вас устал», «один из вас готов»).
+PAIR_SEX = [
+    Rule("the two as of one sex",
+         r"\b(вы|вас|вам|вами)\s+об(а|е|оих|еих|оим|еим|оими|еими)\b|\bоб(а|е)\s+(вы|из вас)\b",
+         only=PAIR),
+    Rule("one of the two as a man",
+         r"\b(каждый|один|никто) из вас(\s+[\w-]+){0,2}?\s+([\w]+[аеиоуыяё]л|сам|готов|рад|должен|"
+         r"прав|уверен|склонен|способен|согласен|доволен|занят|главный)\b", only=PAIR),
 ]
 
 # What a digit missing from the name means is said once a report, in the summary of the planes.

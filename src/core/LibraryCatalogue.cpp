@@ -15,7 +15,7 @@ struct ShelfEntry {
 };
 
 // In the order of Shelf.
-constexpr std::array<ShelfEntry, 18> kShelves = {{
+constexpr std::array<ShelfEntry, 19> kShelves = {{
     {u"", u"ShSud", u"1 2 3 4 5 6 7 8 9"},
     {u"SilaLife/", u"SilaLife", u"1 2 3 4 5 6 7 8 9"},
     {u"ShHeart/", u"ShHeart", u"1 2 3 4 5 6 7 8 9"},
@@ -37,8 +37,12 @@ constexpr std::array<ShelfEntry, 18> kShelves = {{
     {u"PersonNumber/", u"PersonNumberYear", u"1 2 3 4 5 6 7 8 9"},
     {u"PersonNumber/", u"PersonNumberMonth", u"1 2 3 4 5 6 7 8 9"},
     {u"PersonNumber/", u"PersonNumberDay", u"1 2 3 4 5 6 7 8 9"},
+    // Each unordered pair of birth force numbers, the smaller first.
+    {u"Pair/", u"Pair",
+     u"1-1 1-2 1-3 1-4 1-5 1-6 1-7 1-8 1-9 2-2 2-3 2-4 2-5 2-6 2-7 2-8 2-9 3-3 3-4 3-5 3-6 3-7 3-8 "
+     u"3-9 4-4 4-5 4-6 4-7 4-8 4-9 5-5 5-6 5-7 5-8 5-9 6-6 6-7 6-8 6-9 7-7 7-8 7-9 8-8 8-9 9-9"},
 }};
-static_assert(kShelves.size() == static_cast<std::size_t>(Shelf::PersonalDay) + 1);
+static_assert(kShelves.size() == static_cast<std::size_t>(Shelf::Pair) + 1);
 
 const ShelfEntry& EntryOf(Shelf shelf)
 {

@@ -27,7 +27,8 @@ enum class Shelf {
     LifeStage,
     PersonalYear,
     PersonalMonth,
-    PersonalDay
+    PersonalDay,
+    Pair
 };
 
 // Whether the library holds a text with `key` on `shelf`; a selection never
@@ -37,7 +38,8 @@ bool ShelfHolds(Shelf shelf, const QString& key);
 // The text with `key` on `shelf`.
 LibraryFile FileOn(Shelf shelf, const QString& key);
 
-// Every text of the library, each once, shelf by shelf in the order above.
+// Every text of the library, each once, shelf by shelf in the order above: the
+// texts a report selects and the pair texts that compare two people.
 const QList<LibraryFile>& LibraryCatalogue();
 
 } // namespace zifarion

@@ -405,7 +405,8 @@ TEST(ReportCommandListLibrary, ListsExactlyTheTextsTheLibraryShips)
     shipped.sort();
     listed.sort();
     EXPECT_EQ(listed, shipped);
-    EXPECT_EQ(listed.size(), 208);
+    EXPECT_EQ(listed.size(), 253);
+    EXPECT_TRUE(listed.contains("Pair/Pair(1-9).txt"));
 }
 
 } // namespace

@@ -84,6 +84,26 @@ CASES = [
      "Цифра, которая занимает в имени пять мест и больше, находится в избытке.", None),
     (rules.ABSENCE_DEFINED, "PlanV/SumPlan/SumPlan(4).txt",
      "Цифра, которой нет в имени, обозначает урок.", None),
+    (rules.PAIR_BOND, "Pair/Pair(2-6).txt", "Ваша любовь крепнет, когда вы говорите прямо.",
+     "romance"),
+    (rules.PAIR_BOND, "Pair/Pair(4-8).txt", "Муж строит, жена считает.", "marriage"),
+    (rules.PAIR_BOND, "Pair/Pair(1-9).txt", "Когда родитель торопит, ребёнок упрямится.",
+     "family roles"),
+    (rules.PAIR_BOND, "Pair/Pair(1-8).txt", "Один из вас быстро становится начальником.",
+     "a boss and a worker"),
+    (rules.PAIR_BOND, "Pair/Pair(2-6).txt",
+     "Каждый из вас по-своему любит порядок и умеет беречь друг друга.", None),
+    (rules.PAIR_BOND, "Pair/Pair(3-3).txt", "Соберите из общего материала что-то своё.", None),
+    (rules.PAIR_SEX, "Pair/Pair(5-5).txt", "Вы оба любите дорогу.", "the two as of one sex"),
+    (rules.PAIR_SEX, "Pair/Pair(5-5).txt", "Вам обеим тесно в четырёх стенах.",
+     "the two as of one sex"),
+    (rules.PAIR_SEX, "Pair/Pair(5-5).txt", "Вам двоим тесно, и обе стороны правы.", None),
+    (rules.PAIR_SEX, "Pair/Pair(6-6).txt", "Если один из вас устал, другой поможет.",
+     "one of the two as a man"),
+    (rules.PAIR_SEX, "Pair/Pair(1-7).txt", "Каждый из вас по-своему склонен спешить.",
+     "one of the two as a man"),
+    (rules.PAIR_SEX, "Pair/Pair(6-6).txt", "Если одному из вас тяжело, другой поможет.", None),
+    (rules.PAIR_SEX, "Pair/Pair(1-1).txt", "Каждый из вас по-своему держит слово.", None),
 ]
 
 
@@ -96,11 +116,24 @@ class WordRulesTest(unittest.TestCase):
 
     def test_a_rule_for_some_folders_passes_the_others(self):
         self.assertEqual(rules.finds(rules.HABIT_LETTERS, "ShSud(1).txt", "Восемь букв."), [])
+        self.assertEqual(rules.finds(rules.PAIR_BOND, "SilaLife/SilaLife(6).txt",
+                                     "Семья для Вас — глубокая ценность."), [])
 
     def test_advice_in_more_files_than_allowed_is_counted(self):
         texts = {f"t{i}": "Раз в неделю гуляйте." for i in range(4)}
         texts["other"] = "Гуляйте."
         self.assertEqual(rules.remedy_files(texts)["once a week"], ["t0", "t1", "t2", "t3"])
+
+
+class PairLayoutTest(unittest.TestCase):
+    def test_a_pair_heading_names_both_numbers(self):
+        body = "\r\n\r\nТекст.\r\n"
+        for heading, problems in (("СОЧЕТАНИЕ СИЛ РОЖДЕНИЯ 2 И 7", 0),
+                                  ("СОЧЕТАНИЕ СИЛ РОЖДЕНИЯ 7 И 2", 1),
+                                  ("СИЛА РОЖДЕНИЯ 2", 1)):
+            with self.subTest(heading=heading):
+                self.assertEqual(len(check_library.layout_problems(
+                    "Pair/Pair(2-7).txt", heading + body)), problems)
 
 
 class BandsTest(unittest.TestCase):
