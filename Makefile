@@ -11,6 +11,10 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DZIFARION_WERROR=ON
 endif
 
+# The builds of `make test` compile each library as a few large files: a third
+# of the compiler's time, for builds that are made whole more often than edited.
+TEST_BUILD_FLAGS ?= -DCMAKE_UNITY_BUILD=ON
+
 SANITIZE_DIR ?= build-sanitize
 CHECKS_DIR ?= build-checks
 FUZZ_SECONDS ?= 60
@@ -67,7 +71,7 @@ TSAN_TESTS = platform_music_player cli_report_files_batch
 TSAN_PATTERN = ^(platform_music_player|cli_report_files_batch)$$
 sanitize: setup
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZIFARION_SANITIZE=ON \
-		-DZIFARION_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+		-DZIFARION_BUILD_BENCH=OFF $(TEST_BUILD_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && \
 		ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
@@ -75,7 +79,7 @@ sanitize: setup
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) -E '$(SANITIZE_SKIP)'
 	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZIFARION_SANITIZE_THREAD=ON \
-		-DZIFARION_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+		-DZIFARION_BUILD_BENCH=OFF $(TEST_BUILD_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target $(TSAN_TESTS)
 	cd $(TSAN_DIR) && \
 		TSAN_OPTIONS=halt_on_error=1:suppressions=$(CURDIR)/tests/sanitizer/tsan.supp \
@@ -86,7 +90,7 @@ sanitize: setup
 # program is built here.
 checks: setup
 	cmake -S . -B $(CHECKS_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZIFARION_TEST_PROGRAMS=OFF \
-		-DZIFARION_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+		-DZIFARION_BUILD_BENCH=OFF $(TEST_BUILD_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(CHECKS_DIR) -j $(JOBS)
 	cd $(CHECKS_DIR) && ctest --output-on-failure -j $(JOBS)
 
