@@ -114,7 +114,7 @@ CommandMode BatchMode(const CommandLine& line, const QString& today, bool json,
 }
 
 // The day of the period whose working --explain shows.
-QString ForecastDay(const ForecastPeriod& period, QDate today)
+QString WorkedDay(const ForecastPeriod& period, QDate today)
 {
     const bool inPeriod =
         today.year() == period.year() && (period.wholeYear() || today.month() == period.month());
@@ -135,7 +135,7 @@ CommandMode ForecastOf(const CommandLine& line, Request request, QDate today, bo
                                                                   : ForecastOutput::Text;
     return ForecastMode{std::move(request),
                         period,
-                        ForecastDay(period, today),
+                        WorkedDay(period, today),
                         line.given(OptionId::Library),
                         line.given(OptionId::Out),
                         line.given(OptionId::Pdf),

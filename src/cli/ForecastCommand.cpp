@@ -14,12 +14,12 @@
 namespace zifarion::cli {
 
 namespace {
-TextLibrary LibraryOf(const ForecastMode& mode)
+TextLibrary ForecastLibrary(const ForecastMode& mode)
 {
     return mode.library ? TextLibrary(*mode.library) : TextLibrary();
 }
 
-QByteArray ForecastJson(const ForecastMode& mode)
+QByteArray JsonOf(const ForecastMode& mode)
 {
     const QString& birth = mode.request.dateText;
     const ForecastHeading heading{mode.request.name, birth, mode.period.text()};
@@ -35,10 +35,10 @@ QByteArray ForecastJson(const ForecastMode& mode)
     return json + '\n';
 }
 
-QString ForecastText(const ForecastMode& mode)
+QString TextOf(const ForecastMode& mode)
 {
     const QString& birth = mode.request.dateText;
-    const TextLibrary library = LibraryOf(mode);
+    const TextLibrary library = ForecastLibrary(mode);
     FolderReader reader(library);
     const int year = mode.period.year();
     if (mode.period.wholeYear()) {
@@ -54,7 +54,7 @@ QByteArray ForecastOutputBytes(const ForecastMode& mode)
 {
     switch (mode.output) {
     case ForecastOutput::Json:
-        return ForecastJson(mode);
+        return JsonOf(mode);
     case ForecastOutput::Explain: {
         const std::optional<Calculation> calculation =
             Calculate({mode.request.name, mode.request.dateText, mode.day}, WithSteps::Yes);
@@ -65,14 +65,14 @@ QByteArray ForecastOutputBytes(const ForecastMode& mode)
     case ForecastOutput::Text:
         break;
     }
-    return ForecastText(mode).toUtf8();
+    return TextOf(mode).toUtf8();
 }
 
 QByteArray ForecastPdfBytes(const ForecastMode& mode)
 {
     const MonthForecast forecast =
         ForecastMonth(mode.request.dateText, mode.period.year(), mode.period.month());
-    const TextLibrary library = LibraryOf(mode);
+    const TextLibrary library = ForecastLibrary(mode);
     FolderReader reader(library);
     const ReportTable table = MonthForecastTable(forecast);
     return ReportPdf(

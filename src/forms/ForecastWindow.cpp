@@ -31,7 +31,7 @@
 namespace zifarion {
 
 namespace {
-const QString kPdfType = QStringLiteral("Документ PDF (*.pdf)");
+const QString kForecastPdfType = QStringLiteral("Документ PDF (*.pdf)");
 
 // A date inside the years the program computes with: the same day of the
 // month where it exists, else the month's last.
@@ -382,7 +382,7 @@ void ForecastWindow::savePdf()
         folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
     }
     const std::optional<SaveChoice> chosen =
-        m_platform.saveFileName(this, kPdfType, QStringLiteral("pdf"), folder);
+        m_platform.saveFileName(this, kForecastPdfType, QStringLiteral("pdf"), folder);
     if (!chosen)
         return;
     const QString& path = chosen->path;
