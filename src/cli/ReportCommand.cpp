@@ -3,6 +3,7 @@
 #include "Batch.h"
 #include "CommandMode.h"
 #include "CommandOptions.h"
+#include "ForecastCommand.h"
 #include "FreedMemory.h"
 #include "JsonBatch.h"
 #include "Output.h"
@@ -102,6 +103,15 @@ int Run(const JsonMode& mode, const Streams& streams)
                       mode.withWorking);
     object += '\n';
     WriteOutput(mode.out, object, streams);
+    return kExitOk;
+}
+
+int Run(const ForecastMode& mode, const Streams& streams)
+{
+    if (mode.pdf)
+        WriteOutput(mode.pdf, ForecastPdfBytes(mode), streams);
+    if (mode.out || !mode.pdf)
+        WriteOutput(mode.out, ForecastOutputBytes(mode), streams);
     return kExitOk;
 }
 

@@ -58,7 +58,7 @@ TEST_F(WorkingWindowTest, TheFileMenuOffersItAfterNewCalculation)
     QStringList items;
     for (const QAction* action : file->actions())
         items << action->text().remove(u'&');
-    EXPECT_EQ(items, (QStringList{"Новый расчёт...", "Ход расчёта...", "Картотека...",
+    EXPECT_EQ(items, (QStringList{"Новый расчёт...", "Ход расчёта...", "Картотека...", "Прогноз...",
                                   "Печать отчёта...", "Выход..."}));
 }
 
