@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 namespace zifarion::cli {
@@ -47,6 +49,16 @@ std::optional<BadInputMode> ConflictOf(const CommandLine& line, bool json)
     if (line.isSet(OptionId::Encoding) && (json || line.isSet(OptionId::Explain)))
         return Bad(QCoreApplication::translate(
             "zifarion-report", "--encoding is for a report's text, not JSON or the working"));
+    if (line.isSet(OptionId::Forecast) && line.isSet(OptionId::Batch))
+        return Bad(QCoreApplication::translate("zifarion-report",
+                                               "--forecast goes with --name and --date, not "
+                                               "--batch"));
+    if (line.isSet(OptionId::Forecast) && line.isSet(OptionId::Encoding))
+        return Bad(QCoreApplication::translate(
+            "zifarion-report", "--encoding is for a report's text, not a forecast"));
+    if (line.isSet(OptionId::Forecast) && json && line.isSet(OptionId::Explain))
+        return Bad(QCoreApplication::translate(
+            "zifarion-report", "--explain prints a forecast's working as text, not JSON"));
     if (line.isSet(OptionId::OutDir)) {
         if (!line.isSet(OptionId::Batch) || json)
             return Bad(QCoreApplication::translate(
@@ -137,15 +149,47 @@ CommandMode PairOf(const CommandLine& line, const QString& today, bool json,
     return mode;
 }
 
-CommandMode SingleMode(const CommandLine& line, const QString& today, bool json,
+// The day of the period whose working --explain shows.
+QString WorkedDay(const ForecastPeriod& period, QDate today)
+{
+    const bool inPeriod =
+        today.year() == period.year() && (period.wholeYear() || today.month() == period.month());
+    return DateText(inPeriod ? today : QDate(period.year(), std::max(period.month(), 1), 1));
+}
+
+CommandMode ForecastOf(const CommandLine& line, Request request, QDate today, bool json)
+{
+    const QString given = line.value(OptionId::Forecast);
+    const ForecastPeriod period = ForecastPeriod::Read(given);
+    if (!period.valid())
+        return BadInputMode{QStringLiteral("--forecast ") + period.message(Quoted(given))};
+    if (period.wholeYear() && line.isSet(OptionId::Pdf))
+        return Bad(QCoreApplication::translate(
+            "zifarion-report", "--pdf saves the forecast of a month: give --forecast MM.YYYY"));
+    const ForecastOutput output = json                            ? ForecastOutput::Json
+                                  : line.isSet(OptionId::Explain) ? ForecastOutput::Explain
+                                                                  : ForecastOutput::Text;
+    return ForecastMode{std::move(request),
+                        period,
+                        WorkedDay(period, today),
+                        line.given(OptionId::Library),
+                        line.given(OptionId::Out),
+                        line.given(OptionId::Pdf),
+                        output};
+}
+
+CommandMode SingleMode(const CommandLine& line, QDate todayDate, bool json,
                        ReportEncoding outEncoding)
 {
+    const QString today = DateText(todayDate);
     if (!line.isSet(OptionId::Name) || !line.isSet(OptionId::Date))
         return Bad(
             QCoreApplication::translate("zifarion-report", "--name and --date are required"));
     Request request = MakeRequest(line.value(OptionId::Name), line.value(OptionId::Date));
     if (!request.error.isEmpty())
         return BadInputMode{request.error};
+    if (line.isSet(OptionId::Forecast))
+        return ForecastOf(line, std::move(request), todayDate, json);
     const std::optional<QString> out = line.given(OptionId::Out);
     if (json)
         return JsonMode{std::move(request), today, out, line.isSet(OptionId::Explain)};
@@ -229,7 +273,7 @@ CommandMode ReadCommandMode(const QStringList& arguments)
         return PairOf(line, DateText(today), json, *outEncoding);
     if (line.isSet(OptionId::Batch))
         return BatchMode(line, DateText(today), json, *outEncoding);
-    return SingleMode(line, DateText(today), json, *outEncoding);
+    return SingleMode(line, today, json, *outEncoding);
 }
 
 } // namespace zifarion::cli

@@ -3,6 +3,7 @@
 #include "PeopleCommand.h"
 #include "Request.h"
 
+#include "core/ForecastPeriod.h"
 #include "textlib/SavedReport.h"
 
 #include <QString>
@@ -68,6 +69,19 @@ struct PairMode {
     std::optional<QString> pdf;
     ReportEncoding outEncoding = ReportEncoding::Windows1251;
 };
+// The forecast of a month or a year, printed as text, as JSON, as the
+// working of its day (`today` when it lies in the period, else its first
+// day) or as a PDF.
+enum class ForecastOutput { Text, Json, Explain };
+struct ForecastMode {
+    Request request;
+    ForecastPeriod period;
+    QString day;
+    std::optional<QString> library;
+    std::optional<QString> out;
+    std::optional<QString> pdf;
+    ForecastOutput output = ForecastOutput::Text;
+};
 // Options that do not go together, or a value that is no value: the message.
 struct BadInputMode {
     QString message;
@@ -75,7 +89,7 @@ struct BadInputMode {
 
 using CommandMode =
     std::variant<HelpMode, VersionMode, ListLibraryMode, ReportMode, ExplainMode, JsonMode,
-                 JsonBatchMode, FilesBatchMode, PairMode, PeopleMode, BadInputMode>;
+                 JsonBatchMode, FilesBatchMode, PairMode, ForecastMode, PeopleMode, BadInputMode>;
 
 // `arguments` with the program's name first.
 CommandMode ReadCommandMode(const QStringList& arguments);

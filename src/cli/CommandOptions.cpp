@@ -1,5 +1,6 @@
 #include "CommandOptions.h"
 
+#include "ForecastJson.h"
 #include "ProfileJson.h"
 
 #include "core/Compatibility.h"
@@ -43,7 +44,7 @@ QString PairJsonKeysText()
 }
 
 // In the order the help lists them, described in the language of the moment.
-std::array<OptionRow, 18> OptionTable()
+std::array<OptionRow, 19> OptionTable()
 {
     return {{
         {OptionId::Name,
@@ -68,6 +69,18 @@ std::array<OptionRow, 18> OptionTable()
              QCoreApplication::translate("zifarion-report",
                                          "the date the personal numbers are computed for (default: "
                                          "today)"))},
+        {OptionId::Forecast,
+         ValueOption("forecast", "MM.YYYY",
+                     QCoreApplication::translate(
+                         "zifarion-report",
+                         "print the forecast of a month instead of the report: the personal "
+                         "year and month numbers with their texts and each day's number; "
+                         "YYYY prints a year, the personal year and the twelve months' "
+                         "numbers. With --format json one object: %1; with --pdf (a month "
+                         "only) the calendar as a table, then the texts; with --explain the "
+                         "working for the --today date when it lies in the period, else for "
+                         "its first day")
+                         .arg(ForecastJsonKeysText()))},
         {OptionId::Library,
          ValueOption("library", "DIR",
                      QCoreApplication::translate(
@@ -203,6 +216,8 @@ QString Usage()
         "                       [--out FILE]\n"
         "       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]\n"
         "                       [--out FILE]\n"
+        "       zifarion-report --name NAME --date DD.MM.YYYY --forecast MM.YYYY|YYYY\n"
+        "                       [--format json | --explain | --pdf FILE] [--out FILE]\n"
         "       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]\n"
         "                       [--input-encoding ENCODING]\n"
         "       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]\n"

@@ -14,6 +14,7 @@ enum class OptionId {
     Name,
     Date,
     Today,
+    Forecast,
     Library,
     Out,
     Pdf,

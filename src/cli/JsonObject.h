@@ -72,6 +72,13 @@ public:
         m_json += ']';
         return *this;
     }
+    // A library text by its path below the library root.
+    JsonObject& file(const char* name, const LibraryFile& file)
+    {
+        key(name);
+        AppendFile(file);
+        return *this;
+    }
     // An object as the value of `name`, written next; finish it before
     // writing on here.
     JsonObject object(const char* name)

@@ -3,6 +3,7 @@
 #include "Batch.h"
 #include "CommandMode.h"
 #include "CommandOptions.h"
+#include "ForecastCommand.h"
 #include "FreedMemory.h"
 #include "JsonBatch.h"
 #include "Output.h"
@@ -109,6 +110,15 @@ int Run(const JsonMode& mode, const Streams& streams)
     return kExitOk;
 }
 
+int Run(const ForecastMode& mode, const Streams& streams)
+{
+    if (mode.pdf)
+        WriteOutput(mode.pdf, ForecastPdfBytes(mode), streams);
+    if (mode.out || !mode.pdf)
+        WriteOutput(mode.out, ForecastOutputBytes(mode), streams);
+    return kExitOk;
+}
+
 int Run(const JsonBatchMode& mode, const Streams& streams)
 {
     return RunBatch(
@@ -162,8 +172,9 @@ int Run(const PairMode& mode, const Streams& streams)
     FolderReader reader(library);
     const QString reading = ComposePairReading(pair, reader);
     if (mode.pdf) {
-        const ReportTitle title{mode.first.name, mode.first.dateText, mode.second.name,
-                                mode.second.dateText};
+        ReportTitle title{mode.first.name, mode.first.dateText};
+        title.secondName = mode.second.name;
+        title.secondBirthDate = mode.second.dateText;
         WriteOutput(mode.pdf, ReportPdf(title, reading, ReportFont()), streams);
     }
     if (mode.out)

@@ -245,8 +245,9 @@ void CompatibilityWindow::saveReading()
     // The button is enabled only while there is a reading.
     if (!m_pair || m_reading.isEmpty())
         return;
-    const ReportTitle title{m_pair->first.request.name, m_pair->first.request.birthDate,
-                            m_pair->second.request.name, m_pair->second.request.birthDate};
+    ReportTitle title{m_pair->first.request.name, m_pair->first.request.birthDate};
+    title.secondName = m_pair->second.request.name;
+    title.secondBirthDate = m_pair->second.request.birthDate;
     QString folder = m_forms.Form13 ? m_forms.Form13->saveFolder() : QString();
     SaveReading(m_platform, this, folder, {m_reading, title, ReportFont(), Qt::black});
     if (m_forms.Form13)

@@ -57,11 +57,14 @@ QString MovedAside(const QString& newName)
     return QStringLiteral("Прежний файл сохранён под именем %1.").arg(FileName(newName));
 }
 
-QString ReadOnly(const QString& path)
+QString ReadOnly(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Файл картотеки %1 открыт только для чтения: людей можно смотреть и "
+    const QString why = reason.isEmpty()
+                            ? QString()
+                            : QStringLiteral(", потому что его нельзя изменить (%1)").arg(reason);
+    return QStringLiteral("Файл картотеки %1 открыт только для чтения%2: людей можно смотреть и "
                           "открывать, но не добавлять, изменять или удалять.")
-        .arg(FileName(path));
+        .arg(FileName(path), why);
 }
 
 QString AlreadyThere(const QString& person)

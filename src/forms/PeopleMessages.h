@@ -16,7 +16,9 @@ QString Failure(const RegisterError& error);
 // Asks whether a file that is not a register, or a damaged one, may be moved aside.
 QString MoveAsideQuestion(const RegisterError& error);
 QString MovedAside(const QString& newName);
-QString ReadOnly(const QString& path);
+// `reason`: why a file that may be written could not be (a full disk); empty
+// for a file that may not be written.
+QString ReadOnly(const QString& path, const QString& reason = QString());
 QString AlreadyThere(const QString& person);
 QString RemoveQuestion(const QString& person);
 QString NoteQuestion(const QString& person);

@@ -31,7 +31,8 @@ const QStringList kColumns = {
     QStringLiteral("Имя"),    QStringLiteral("Дата рождения"), QStringLiteral("Возраст"),
     QStringLiteral("Судьба"), QStringLiteral("Сила рождения"), QStringLiteral("Сердце"),
     QStringLiteral("Облик"),  QStringLiteral("Реальность"),    QStringLiteral("Заметка")};
-const QList<int> kColumnWidths = {120, 100, 60, 60, 100, 60, 60, 80, 200};
+// The note takes what is left of the list's width.
+const QList<int> kColumnWidths = {120, 100, 60, 60, 100, 60, 60, 80, 60};
 
 // Ё is found by Е and the other way round, as a person types either.
 QString SearchForm(const QString& text)
@@ -200,7 +201,7 @@ void PeopleWindow::openRegister()
         return;
     }
     if (m_register->readOnly())
-        m_platform.showWarning(this, PeopleText::ReadOnly(path));
+        m_platform.showWarning(this, PeopleText::ReadOnly(path, m_register->writeRefusal()));
 }
 
 void PeopleWindow::fill(std::optional<qint64> selected)

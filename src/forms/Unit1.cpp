@@ -2,6 +2,8 @@
 
 #include "CompatibilityWindow.h"
 #include "DatePicker.h"
+#include "ForecastCalendar.h"
+#include "ForecastWindow.h"
 #include "Forms.h"
 #include "NameEdit.h"
 #include "PeopleWindow.h"
@@ -227,6 +229,9 @@ void TForm1::setupMenu()
     compatibility->setObjectName(QStringLiteral("CompatibilityItem"));
     connect(compatibility, &QAction::triggered, this,
             [this] { guard([this] { showCompatibility(); }); });
+    QAction* forecast = N1->addAction(QStringLiteral("П&рогноз..."));
+    forecast->setObjectName(QStringLiteral("ForecastItem"));
+    connect(forecast, &QAction::triggered, this, [this] { guard([this] { showForecast(); }); });
     m_printItem = N1->addAction(QStringLiteral("&Печать отчёта..."));
     m_printItem->setObjectName(QStringLiteral("PrintReportItem"));
     m_printItem->setEnabled(false); // until there is a report
@@ -408,6 +413,23 @@ void TForm1::showCompatibility()
     // The first person is there already; the second is typed next.
     if (made)
         m_compatibilityWindow->SecondPerson->Name->setFocus(Qt::OtherFocusReason);
+}
+
+// The forecast reads the fields as they are now, as the topic windows do; a
+// name is not needed, as the personal numbers come from the birth date alone.
+void TForm1::showForecast()
+{
+    if (!CheckToday() || !CheckDateEntered())
+        return;
+    if (!m_forecastWindow) {
+        m_forecastWindow = new ForecastWindow(m_forms, m_platform, TextLibrary(), this);
+        m_forecastWindow->centre(this);
+    }
+    m_forecastWindow->showFor(Edit1->text(), DateText(DateTimePicker1->date()));
+    m_forecastWindow->show();
+    m_forecastWindow->raise();
+    m_forecastWindow->activateWindow();
+    m_forecastWindow->Calendar->setFocus(Qt::OtherFocusReason);
 }
 
 std::optional<QPoint> TForm1::workingPlaceMovedByPerson() const

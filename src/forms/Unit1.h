@@ -20,6 +20,7 @@ namespace zifarion {
 class CompatibilityWindow;
 class DatePicker;
 class PeopleWindow;
+class ForecastWindow;
 class TopicWindow;
 class TsLabelFX;
 class WorkingWindow;
@@ -42,6 +43,9 @@ public:
     void Button1Click(QObject* sender);
     // «Ход расчёта...»: opens the working of the last calculation.
     void showWorking();
+    // «Прогноз...»: the forecast for the name and birth date of the fields.
+    void showForecast();
+    ForecastWindow* forecastWindow() const { return m_forecastWindow; }
     // Where the person put «Ход расчёта» in an earlier run, and where it is
     // now if the person moved it.
     void setRememberedWorkingPlace(QPoint frameTopLeft) { m_workingPlace = frameTopLeft; }
@@ -107,6 +111,7 @@ private:
     std::optional<Calculation> m_lastCalculation;
     WorkingWindow* m_workingWindow = nullptr;
     PeopleWindow* m_peopleWindow = nullptr;
+    ForecastWindow* m_forecastWindow = nullptr;
     std::optional<QPoint> m_workingPlace;
     CompatibilityWindow* m_compatibilityWindow = nullptr;
     QAction* m_printItem = nullptr;

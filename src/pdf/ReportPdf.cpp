@@ -43,10 +43,13 @@ QFont OnPaper(QFont font)
     return font;
 }
 
+// A line of text, or a row of a table when `cells` is set.
 struct PlacedLine {
     const QTextLayout* layout;
     int line;
     qreal top;
+    const QList<ReportTableCell>* cells = nullptr;
+    qreal height = 0;
 };
 
 // Lays the paragraphs out on pages of the given size, line by line, so that a
@@ -78,6 +81,17 @@ public:
         m_layouts.push_back(std::move(layout));
     }
 
+    // A row of a table is never split over a page break.
+    void addRow(const QList<ReportTableCell>& cells, qreal height)
+    {
+        if (m_pages.empty() || m_top + height > m_height) {
+            m_pages.emplace_back();
+            m_top = 0;
+        }
+        m_pages.back().push_back({nullptr, 0, m_top, &cells, height});
+        m_top += height;
+    }
+
     const std::vector<std::vector<PlacedLine>>& pages() const { return m_pages; }
 
 private:
@@ -88,6 +102,26 @@ private:
     std::vector<std::unique_ptr<QTextLayout>> m_layouts;
     std::vector<std::vector<PlacedLine>> m_pages;
 };
+
+// Each cell a box of an equal share of the width: its colour, its frame, the
+// corner text at the top left and the middle text centred in a larger size.
+void DrawTableRow(QPainter& painter, const PlacedLine& row, qreal width, const QFont& cornerFont,
+                  const QFont& middleFont)
+{
+    const qreal cellWidth = width / static_cast<qreal>(row.cells->size());
+    const qreal inset = cornerFont.pointSizeF() * painter.device()->logicalDpiY() / 144.0;
+    for (qsizetype i = 0; i < row.cells->size(); ++i) {
+        const ReportTableCell& cell = (*row.cells)[i];
+        const QRectF box(static_cast<qreal>(i) * cellWidth, row.top, cellWidth, row.height);
+        painter.fillRect(box, cell.fill);
+        painter.drawRect(box);
+        painter.setFont(cornerFont);
+        painter.drawText(box.adjusted(inset, inset / 2, -inset, -inset),
+                         Qt::AlignLeft | Qt::AlignTop, cell.corner);
+        painter.setFont(middleFont);
+        painter.drawText(box, Qt::AlignCenter, cell.middle);
+    }
+}
 
 void DrawPageNumber(QPainter& painter, const QRectF& page, int number, int count)
 {
@@ -118,7 +152,8 @@ QPageLayout ReportPageLayout()
 }
 
 int PaintReport(QPagedPaintDevice& device, int resolution, const ReportTitle& title,
-                const QString& reportText, const QFont& font, const QColor& color)
+                const QString& reportText, const QFont& font, const QColor& color,
+                const ReportTable* table)
 {
     const QFont textFont = OnPaper(WithCyrillic(font));
     // Without one, every letter of the report would be an empty box.
@@ -129,6 +164,8 @@ int PaintReport(QPagedPaintDevice& device, int resolution, const ReportTitle& ti
     // Larger but not bold, so that bold stays the mark of the headings.
     QFont titleFont = textFont;
     titleFont.setPointSizeF(textFont.pointSizeF() * 1.25);
+    QFont cellFont = titleFont;
+    cellFont.setBold(true);
     QFont footerFont = textFont;
     footerFont.setPointSizeF(kFooterPointSize);
 
@@ -137,20 +174,36 @@ int PaintReport(QPagedPaintDevice& device, int resolution, const ReportTitle& ti
     const qreal footer = 2 * QFontMetricsF(footerFont, &device).height();
     PageLayout layout(&device, page.width(), page.height() - footer);
     layout.add(title.text(), titleFont);
+    if (!title.subject.isEmpty())
+        layout.add(title.subject, titleFont);
     layout.add(QString(), textFont);
+    QList<ReportTableCell> heads;
+    if (table) {
+        for (const QString& head : table->heads)
+            heads.append({QString(), head, Qt::white});
+        const qreal lineHeight = QFontMetricsF(textFont, &device).height();
+        layout.addRow(heads, 1.5 * lineHeight);
+        for (const QList<ReportTableCell>& row : table->rows)
+            layout.addRow(row, 3 * lineHeight);
+        layout.add(QString(), textFont);
+    }
     for (const QString& line : ReportLines(reportText))
         layout.add(line, IsHeading(line) ? headingFont : textFont);
 
     QPainter painter(&device);
     painter.setPen(color);
-    painter.setFont(footerFont);
     const auto& pages = layout.pages();
     const int count = static_cast<int>(pages.size());
     for (int number = 1; number <= count; ++number) {
         if (number > 1)
             device.newPage();
-        for (const PlacedLine& placed : pages[static_cast<std::size_t>(number - 1)])
-            placed.layout->lineAt(placed.line).draw(&painter, {0, placed.top});
+        for (const PlacedLine& placed : pages[static_cast<std::size_t>(number - 1)]) {
+            if (placed.cells)
+                DrawTableRow(painter, placed, page.width(), textFont, cellFont);
+            else
+                placed.layout->lineAt(placed.line).draw(&painter, {0, placed.top});
+        }
+        painter.setFont(footerFont);
         DrawPageNumber(painter, page, number, count);
     }
     painter.end();
@@ -158,7 +211,7 @@ int PaintReport(QPagedPaintDevice& device, int resolution, const ReportTitle& ti
 }
 
 QByteArray ReportPdf(const ReportTitle& title, const QString& reportText, const QFont& font,
-                     const QColor& color)
+                     const QColor& color, const ReportTable* table)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -168,7 +221,7 @@ QByteArray ReportPdf(const ReportTitle& title, const QString& reportText, const 
     writer.setPageLayout(ReportPageLayout());
     writer.setTitle(title.text());
     writer.setCreator(QStringLiteral("Zifarion"));
-    PaintReport(writer, kResolution, title, reportText, font, color);
+    PaintReport(writer, kResolution, title, reportText, font, color, table);
     return bytes;
 }
 

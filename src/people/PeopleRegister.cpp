@@ -55,33 +55,41 @@ Person PersonOf(const QSqlQuery& row)
                   QDateTime::fromString(row.value(5).toString(), Qt::ISODateWithMs)};
 }
 
-// Opens a connection under a name of its own; a read-only file in a folder
-// where SQLite cannot make its shared-memory file is read as unchanging.
-QString Connect(const QString& path, bool readOnly)
+// How a connection reaches the file: to change it, to read it, or to read it
+// as unchanging, where SQLite cannot make its shared-memory file beside it
+// (a read-only folder, a full disk).
+enum class Access { Write, Read, Unchanging };
+
+// Opens a connection under a name of its own and returns the name.
+QString Connect(const QString& path, Access access)
 {
     const QString name = NewConnectionName();
-    const auto attempt = [&](const QString& database, const QString& options) {
-        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        connection.setDatabaseName(database);
-        connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs) +
-                                     options);
-        if (connection.open())
-            return QString();
-        const QString reason = SqlFailure(connection.lastError()).text;
-        connection = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-        return reason.isEmpty() ? QStringLiteral("unknown error") : reason;
-    };
-    QString reason = attempt(path, readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString());
-    if (!reason.isEmpty() && readOnly) {
+    QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    if (access == Access::Unchanging) {
         QUrl unchanging = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
         unchanging.setQuery(QStringLiteral("immutable=1"));
-        reason = attempt(unchanging.toString(QUrl::FullyEncoded),
-                         QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        connection.setDatabaseName(unchanging.toString(QUrl::FullyEncoded));
+        options += QStringLiteral(";QSQLITE_OPEN_URI");
+    } else {
+        connection.setDatabaseName(path);
     }
-    if (!reason.isEmpty())
-        throw RegisterError(Kind::CannotOpen, path, reason);
-    return name;
+    if (access != Access::Write)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    connection.setConnectOptions(options);
+    if (connection.open())
+        return name;
+    const QString reason = SqlFailure(connection.lastError()).text;
+    connection = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+    throw RegisterError(Kind::CannotOpen, path,
+                        reason.isEmpty() ? QStringLiteral("unknown error") : reason);
+}
+
+// A failure that another way of opening the file would not mend.
+bool Final(const RegisterError& error)
+{
+    return error.kind() != Kind::ReadOnly && error.kind() != Kind::CannotOpen;
 }
 
 // What is known of a file before SQLite opens it.
@@ -100,23 +108,32 @@ void CheckBeforeOpening(const QString& path)
 }
 } // namespace
 
+// SQLite opens a file it may not write for reading alone and says so at the
+// first write; a file that cannot be written for another reason (a full disk)
+// can still be read, and a change then gives that reason.
 std::unique_ptr<PeopleRegister> PeopleRegister::Open(const QString& path,
                                                      const QList<SchemaStep>& schema)
 {
     CheckBeforeOpening(path);
-    bool readOnly = RefusesWriting(path);
-    std::unique_ptr<PeopleRegister> opened(
-        new PeopleRegister(path, Connect(path, readOnly), readOnly));
-    try {
-        opened->prepare(schema);
-    } catch (const RegisterError& error) {
-        // SQLite opens a file it may not write for reading alone, and says so at the first write.
-        if (readOnly || error.kind() != Kind::ReadOnly)
-            throw;
-        opened.reset(new PeopleRegister(path, Connect(path, true), true));
-        opened->prepare(schema);
+    std::optional<RegisterError> first;
+    for (const Access access : {Access::Write, Access::Read, Access::Unchanging}) {
+        if (access == Access::Write && RefusesWriting(path))
+            continue;
+        try {
+            std::unique_ptr<PeopleRegister> opened(
+                new PeopleRegister(path, Connect(path, access), access != Access::Write));
+            if (first && first->kind() != Kind::ReadOnly)
+                opened->m_writeRefusal = first->reason();
+            opened->prepare(schema);
+            return opened;
+        } catch (const RegisterError& error) {
+            if (Final(error))
+                throw;
+            if (!first)
+                first = error;
+        }
     }
-    return opened;
+    throw *first;
 }
 
 PeopleRegister::PeopleRegister(QString path, QString connection, bool readOnly)
@@ -138,28 +155,36 @@ QSqlDatabase PeopleRegister::database() const
     return QSqlDatabase::database(m_connection, false);
 }
 
+// Nothing is written before the file is known to be a register: not even
+// the journal mode, which lives in the file.
 void PeopleRegister::prepare(const QList<SchemaStep>& schema)
 {
-    try {
-        const QString check =
-            FirstValue(database(), QStringLiteral("PRAGMA integrity_check")).toString();
-        if (check != u"ok")
-            throw RegisterError(Kind::Damaged, m_path, check);
-        if (!m_readOnly) {
-            Exec(database(), QStringLiteral("PRAGMA foreign_keys = ON"));
-            Exec(database(), QStringLiteral("PRAGMA journal_mode = WAL"));
-        }
-    } catch (const SqlFailure& failure) {
-        if (failure.damaged())
-            throw RegisterError(failure.notADatabase() ? Kind::NotARegister : Kind::Damaged, m_path,
+    const auto run = [this](const QString& statement) {
+        try {
+            return FirstValue(database(), statement);
+        } catch (const SqlFailure& failure) {
+            if (failure.damaged())
+                throw RegisterError(failure.notADatabase() ? Kind::NotARegister : Kind::Damaged,
+                                    m_path, failure.text);
+            throw RegisterError(failure.readOnly() ? Kind::ReadOnly : Kind::CannotOpen, m_path,
                                 failure.text);
-        throw RegisterError(failure.readOnly() ? Kind::ReadOnly : Kind::CannotOpen, m_path,
-                            failure.text);
-    }
-    if (version() > schema.size())
+        }
+    };
+    const QString check = run(QStringLiteral("PRAGMA integrity_check")).toString();
+    if (check != u"ok")
+        throw RegisterError(Kind::Damaged, m_path, check);
+    const int steps = run(QStringLiteral("PRAGMA user_version")).toInt();
+    if (steps > schema.size())
         throw RegisterError(Kind::NewerVersion, m_path, QString());
-    if (!m_readOnly)
-        migrate(schema);
+    // Another program's database is not taken over.
+    if (steps == 0 && run(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt() > 0)
+        throw RegisterError(Kind::NotARegister, m_path,
+                            QStringLiteral("an SQLite database of another program"));
+    if (m_readOnly)
+        return;
+    run(QStringLiteral("PRAGMA foreign_keys = ON"));
+    run(QStringLiteral("PRAGMA journal_mode = WAL"));
+    migrate(schema);
 }
 
 int PeopleRegister::version() const
@@ -190,7 +215,8 @@ void PeopleRegister::migrate(const QList<SchemaStep>& schema)
 void PeopleRegister::inTransaction(const std::function<void()>& work)
 {
     if (m_readOnly)
-        throw RegisterError(Kind::ReadOnly, m_path, QString());
+        throw RegisterError(m_writeRefusal.isEmpty() ? Kind::ReadOnly : Kind::CannotWrite, m_path,
+                            m_writeRefusal);
     for (int attempt = 1;; ++attempt) {
         try {
             Exec(database(), QStringLiteral("BEGIN IMMEDIATE"));

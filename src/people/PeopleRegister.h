@@ -22,7 +22,8 @@ class PeopleRegister {
 public:
     // Opens the register at `path`, making it (and its folder) when missing,
     // and brings its schema up to `schema`. A file the system or its
-    // permissions keep from being written is opened only for reading. A file
+    // permissions keep from being written, or that cannot be written for
+    // another reason, is opened only for reading. A file
     // that is not SQLite, or fails its integrity check, is never written.
     static std::unique_ptr<PeopleRegister> Open(const QString& path,
                                                 const QList<SchemaStep>& schema = RegisterSchema());
@@ -32,6 +33,9 @@ public:
 
     const QString& path() const { return m_path; }
     bool readOnly() const { return m_readOnly; }
+    // Why a register that is not read-only by its permissions could not be
+    // opened for writing (SQLite's reason, a full disk say); empty otherwise.
+    const QString& writeRefusal() const { return m_writeRefusal; }
     // The number of schema steps the file has been through (PRAGMA user_version).
     int version() const;
 
@@ -73,6 +77,7 @@ private:
     QString m_path;
     QString m_connection;
     bool m_readOnly;
+    QString m_writeRefusal;
 };
 
 } // namespace zifarion

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -54,10 +55,17 @@ bool DesktopPlatform::confirm(QWidget* parent, const QString& text)
 std::optional<QString> DesktopPlatform::askText(QWidget* parent, const QString& question,
                                                 const QString& initial)
 {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getMultiLineText(parent, kApplicationTitle, question, initial, &ok);
-    return ok ? std::optional(text) : std::nullopt;
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(kApplicationTitle);
+    dialog.setLabelText(question);
+    dialog.setOption(QInputDialog::UsePlainTextEditForTextInput);
+    dialog.setTextValue(initial);
+    // Tab leaves the text for the buttons, so that the keyboard alone gets to «OK».
+    for (QPlainTextEdit* text : dialog.findChildren<QPlainTextEdit*>())
+        text->setTabChangesFocus(true);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 std::optional<SaveChoice> DesktopPlatform::saveFileName(QWidget* parent, const QString& filter,

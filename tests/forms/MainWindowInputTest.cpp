@@ -317,9 +317,11 @@ TEST_F(MainWindowInput, F10ALoneAltAndAltLettersOpenTheMenuWhoseKeysReachEveryIt
          "PeopleItem"},
         {"F10 to compatibility", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 0, 4,
          "CompatibilityItem"},
-        {"F10 to printing", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 0, 5,
+        {"F10 to the forecast", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 0, 5,
+         "ForecastItem"},
+        {"F10 to printing", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 0, 6,
          "PrintReportItem"},
-        {"F10 to exit", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 0, 6, "N3"},
+        {"F10 to exit", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 0, 7, "N3"},
         {"F10 to music", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 1, 1, "N5"},
         {"F10 to help", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 2, 1, "N8"},
         {"F10 to the author", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 2, 2, "N10"},
@@ -351,7 +353,8 @@ TEST_F(MainWindowInput, F10ALoneAltAndAltLettersOpenTheMenuWhoseKeysReachEveryIt
         auto* menu = qobject_cast<QMenu*>(popup());
         ASSERT_NE(menu, nullptr);
         const QAction* wanted = menu->actions().value(c.down - 1);
-        for (int presses = 0; menu->activeAction() != wanted && presses < 6; ++presses)
+        for (qsizetype presses = 0;
+             menu->activeAction() != wanted && presses < menu->actions().size(); ++presses)
             QTest::keyClick(menu, Qt::Key_Down);
         ASSERT_EQ(menu->activeAction(), wanted) << "reached with the arrow keys";
         triggered.clear();

@@ -58,8 +58,9 @@ TEST_F(WorkingWindowTest, TheFileMenuOffersItAfterNewCalculation)
     QStringList items;
     for (const QAction* action : file->actions())
         items << action->text().remove(u'&');
-    EXPECT_EQ(items, (QStringList{"Новый расчёт...", "Ход расчёта...", "Картотека...",
-                                  "Совместимость...", "Печать отчёта...", "Выход..."}));
+    EXPECT_EQ(items,
+              (QStringList{"Новый расчёт...", "Ход расчёта...", "Картотека...", "Совместимость...",
+                           "Прогноз...", "Печать отчёта...", "Выход..."}));
 }
 
 TEST_F(WorkingWindowTest, BeforeAnyCalculationItSaysThereIsNone)

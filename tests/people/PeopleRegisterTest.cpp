@@ -210,6 +210,17 @@ TEST_F(PeopleRegisterTest, AFileThatIsNotARegisterIsNeverWrittenUntilMovedAside)
         {"a text file",
          [](const QString& path) { Write(path, "АННА;05.03.1980\n" + QByteArray(5000, 'x')); },
          Kind::NotARegister},
+        {"another program's database",
+         [](const QString& path) {
+             {
+                 QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+                 other.setDatabaseName(path);
+                 ASSERT_TRUE(other.open());
+                 QSqlQuery(QStringLiteral("CREATE TABLE bookmarks (url TEXT)"), other);
+             }
+             QSqlDatabase::removeDatabase("other");
+         },
+         Kind::NotARegister},
         {"a register cut short",
          [this](const QString& path) {
              {

@@ -234,58 +234,6 @@
         <translation>с --people: картотека в FILE (создаётся, если её нет) вместо собственной картотеки программы (people.sqlite в ~/.local/share/Zifarion). Файл, который не является такой картотекой или повреждён, не трогается и отвергается с кодом возврата 3; файл, который нельзя записывать, только читается</translation>
     </message>
     <message>
-        <source>Usage: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]
-                       [--library DIR] [--out FILE] [--pdf FILE]
-       zifarion-report --name NAME --date DD.MM.YYYY --explain [--today DD.MM.YYYY]
-                       [--out FILE]
-       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]
-                       [--out FILE]
-       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]
-                       [--input-encoding ENCODING]
-       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]
-                       [--input-encoding ENCODING]
-       zifarion-report --pair &quot;NAME;DD.MM.YYYY&quot; &quot;NAME;DD.MM.YYYY&quot; [--today DD.MM.YYYY]
-                       [--library DIR] [--out FILE] [--pdf FILE] [--explain]
-                       [--format json]
-       zifarion-report --people list [--db FILE]
-       zifarion-report --people export FILE [--db FILE]
-       zifarion-report --people import FILE [--db FILE]
-       zifarion-report --list-library
-       zifarion-report --version
-
-Computes what Zifarion computes for a first name and a birth date. Without
---format it prints the interpretation report exactly as the report window
-assembles it (UTF-8; its CR LF line breaks kept).
-
-Options:
-</source>
-        <translation>Вызов: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]
-                       [--library DIR] [--out FILE] [--pdf FILE]
-       zifarion-report --name NAME --date DD.MM.YYYY --explain [--today DD.MM.YYYY]
-                       [--out FILE]
-       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]
-                       [--out FILE]
-       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]
-                       [--input-encoding ENCODING]
-       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]
-                       [--input-encoding ENCODING]
-       zifarion-report --pair &quot;NAME;DD.MM.YYYY&quot; &quot;NAME;DD.MM.YYYY&quot; [--today DD.MM.YYYY]
-                       [--library DIR] [--out FILE] [--pdf FILE] [--explain]
-                       [--format json]
-       zifarion-report --people list [--db FILE]
-       zifarion-report --people export FILE [--db FILE]
-       zifarion-report --people import FILE [--db FILE]
-       zifarion-report --list-library
-       zifarion-report --version
-
-Считает то же, что Zifarion, для имени и даты рождения. Без --format
-печатает отчёт-интерпретацию точно так, как его собирает окно отчёта
-(UTF-8; его переводы строк CR LF сохраняются).
-
-Параметры:
-</translation>
-    </message>
-    <message>
         <source>
 Exit status: 0 on success; 1 if a batch line failed, the report could not be
 made, the input could not be read, the output could not be written or the
@@ -346,6 +294,90 @@ register of people could not be changed (the reason goes to standard error);
     <message>
         <source>cannot change the register of people %1: %2; nothing was changed</source>
         <translation>не удалось изменить картотеку людей %1: %2; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>print the forecast of a month instead of the report: the personal year and month numbers with their texts and each day&apos;s number; YYYY prints a year, the personal year and the twelve months&apos; numbers. With --format json one object: %1; with --pdf (a month only) the calendar as a table, then the texts; with --explain the working for the --today date when it lies in the period, else for its first day</source>
+        <translation>напечатать вместо отчёта прогноз на месяц: личные числа года и месяца с их текстами и число каждого дня; YYYY печатает год: личное число года и числа двенадцати месяцев. С --format json — один объект: %1; с --pdf (только для месяца) — календарь таблицей, затем тексты; с --explain — ход расчёта на дату --today, если она лежит в этом периоде, иначе на его первый день</translation>
+    </message>
+    <message>
+        <source>--forecast goes with --name and --date, not --batch</source>
+        <translation>--forecast даётся вместе с --name и --date, а не с --batch</translation>
+    </message>
+    <message>
+        <source>--encoding is for a report&apos;s text, not a forecast</source>
+        <translation>--encoding — для текста отчёта, а не прогноза</translation>
+    </message>
+    <message>
+        <source>--explain prints a forecast&apos;s working as text, not JSON</source>
+        <translation>--explain печатает ход расчёта прогноза текстом, а не JSON</translation>
+    </message>
+    <message>
+        <source>--pdf saves the forecast of a month: give --forecast MM.YYYY</source>
+        <translation>--pdf сохраняет прогноз на месяц: укажите --forecast MM.YYYY</translation>
+    </message>
+    <message>
+        <source>%1 is not a month MM.YYYY or a year YYYY</source>
+        <translation>%1 — не месяц MM.YYYY и не год YYYY</translation>
+    </message>
+    <message>
+        <source>%1 names no month: a month is 01 to 12</source>
+        <translation>%1 не называет месяц: месяц — от 01 до 12</translation>
+    </message>
+    <message>
+        <source>Usage: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]
+                       [--library DIR] [--out FILE] [--pdf FILE]
+       zifarion-report --name NAME --date DD.MM.YYYY --explain [--today DD.MM.YYYY]
+                       [--out FILE]
+       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]
+                       [--out FILE]
+       zifarion-report --name NAME --date DD.MM.YYYY --forecast MM.YYYY|YYYY
+                       [--format json | --explain | --pdf FILE] [--out FILE]
+       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]
+                       [--input-encoding ENCODING]
+       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]
+                       [--input-encoding ENCODING]
+       zifarion-report --pair &quot;NAME;DD.MM.YYYY&quot; &quot;NAME;DD.MM.YYYY&quot; [--today DD.MM.YYYY]
+                       [--library DIR] [--out FILE] [--pdf FILE] [--explain]
+                       [--format json]
+       zifarion-report --people list [--db FILE]
+       zifarion-report --people export FILE [--db FILE]
+       zifarion-report --people import FILE [--db FILE]
+       zifarion-report --list-library
+       zifarion-report --version
+
+Computes what Zifarion computes for a first name and a birth date. Without
+--format it prints the interpretation report exactly as the report window
+assembles it (UTF-8; its CR LF line breaks kept).
+
+Options:
+</source>
+        <translation>Вызов: zifarion-report --name NAME --date DD.MM.YYYY [--today DD.MM.YYYY]
+                       [--library DIR] [--out FILE] [--pdf FILE]
+       zifarion-report --name NAME --date DD.MM.YYYY --explain [--today DD.MM.YYYY]
+                       [--out FILE]
+       zifarion-report --name NAME --date DD.MM.YYYY --format json [--today DD.MM.YYYY]
+                       [--out FILE]
+       zifarion-report --name NAME --date DD.MM.YYYY --forecast MM.YYYY|YYYY
+                       [--format json | --explain | --pdf FILE] [--out FILE]
+       zifarion-report --batch FILE --format json [--today DD.MM.YYYY] [--out FILE]
+                       [--input-encoding ENCODING]
+       zifarion-report --batch FILE --out-dir DIR [--today DD.MM.YYYY] [--library DIR]
+                       [--input-encoding ENCODING]
+       zifarion-report --pair &quot;NAME;DD.MM.YYYY&quot; &quot;NAME;DD.MM.YYYY&quot; [--today DD.MM.YYYY]
+                       [--library DIR] [--out FILE] [--pdf FILE] [--explain]
+                       [--format json]
+       zifarion-report --people list [--db FILE]
+       zifarion-report --people export FILE [--db FILE]
+       zifarion-report --people import FILE [--db FILE]
+       zifarion-report --list-library
+       zifarion-report --version
+
+Считает то же, что Zifarion, для имени и даты рождения. Без --format
+печатает отчёт-интерпретацию точно так, как его собирает окно отчёта
+(UTF-8; его переводы строк CR LF сохраняются).
+
+Параметры:
+</translation>
     </message>
     <message>
         <source>the register of people %1 may only be read; nothing was changed</source>

@@ -1,0 +1,228 @@
+#include "CommandRun.h"
+#include "FixtureLibrary.h"
+#include "QtPrinters.h"
+
+#include "cli/ExitStatus.h"
+#include "core/DateText.h"
+#include "core/Forecast.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+using namespace zifarion;
+using namespace zifarion::cli;
+
+namespace {
+
+QJsonObject Object(const QByteArray& text)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << text.toStdString();
+    return document.object();
+}
+
+class ForecastCommand : public testing::Test {
+protected:
+    QStringList arguments(const QString& period, QStringList extra = {}) const
+    {
+        return QStringList{"--name",     "АННА", "--date",    "05.03.1980",
+                           "--forecast", period, "--library", library.root()} +
+               extra;
+    }
+    FixtureLibrary library;
+};
+
+// Leap February: every day's number is the one the core gives for that day.
+TEST_F(ForecastCommand, JsonOfAMonthHasEveryDayWithItsNumberAndText)
+{
+    const Outcome run = RunWith(arguments("02.2024", {"--format", "json"}));
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QJsonObject json = Object(run.out);
+    EXPECT_EQ(json["name"].toString(), QStringLiteral("АННА"));
+    EXPECT_EQ(json["birthDate"].toString(), QStringLiteral("05.03.1980"));
+    EXPECT_EQ(json["forecast"].toString(), QStringLiteral("02.2024"));
+    EXPECT_EQ(json["year"].toInt(), 7);
+    EXPECT_EQ(json["month"].toInt(), 9);
+    EXPECT_EQ(json["yearFile"].toString(), QStringLiteral("PersonNumber/PersonNumberYear(7).txt"));
+    EXPECT_EQ(json["monthFile"].toString(),
+              QStringLiteral("PersonNumber/PersonNumberMonth(9).txt"));
+    const QJsonArray days = json["days"].toArray();
+    ASSERT_EQ(days.size(), 29);
+    for (int i = 0; i < 29; ++i) {
+        const QDate day(2024, 2, i + 1);
+        const int number = PersonalNumbersOn(QStringLiteral("05.03.1980"), day).day;
+        const QJsonObject each = days[i].toObject();
+        EXPECT_EQ(each["date"].toString(), DateText(day));
+        EXPECT_EQ(each["number"].toInt(), number);
+        EXPECT_EQ(each["file"].toString(),
+                  QStringLiteral("PersonNumber/PersonNumberDay(%1).txt").arg(number));
+    }
+    EXPECT_EQ(days[28].toObject()["number"].toInt(), 2);
+}
+
+TEST_F(ForecastCommand, JsonOfAYearHasTheTwelveMonths)
+{
+    const Outcome run = RunWith(arguments("2025", {"--format", "json"}));
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QJsonObject json = Object(run.out);
+    EXPECT_EQ(json["year"].toInt(), 8);
+    EXPECT_FALSE(json.contains("days"));
+    const QJsonArray months = json["months"].toArray();
+    ASSERT_EQ(months.size(), 12);
+    const int expected[] = {9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2};
+    for (int i = 0; i < 12; ++i) {
+        const QJsonObject month = months[i].toObject();
+        EXPECT_EQ(month["month"].toString(),
+                  QStringLiteral("%1.2025").arg(i + 1, 2, 10, QLatin1Char('0')));
+        EXPECT_EQ(month["number"].toInt(), expected[i]);
+        EXPECT_EQ(month["file"].toString(),
+                  QStringLiteral("PersonNumber/PersonNumberMonth(%1).txt").arg(expected[i]));
+    }
+}
+
+// The fixture's texts name themselves, so the printout shows which were read.
+TEST_F(ForecastCommand, TextOfAMonthGivesTheNumbersTheirTextsAndEachDay)
+{
+    const Outcome run = RunWith(arguments("12.2025"));
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QString text = QString::fromUtf8(run.out);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("ПРОГНОЗ НА ДЕКАБРЬ 2025\r\n\r\n"
+                                               "Ваше годичное число: 8\r\n"
+                                               "PersonNumber/PersonNumberYear(8).txt\r\n\r\n"
+                                               "Ваше число на данный месяц: 2\r\n"
+                                               "PersonNumber/PersonNumberMonth(2).txt\r\n\r\n"
+                                               "ЧИСЛА ДНЕЙ\r\n"
+                                               "01.12.2025, понедельник: 3\r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n14.12.2025, воскресенье: 7\r\n")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n31.12.2025, среда: 6\r\n")));
+}
+
+TEST_F(ForecastCommand, TextOfAYearListsTheMonths)
+{
+    const Outcome run = RunWith(arguments("2026"));
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QString text = QString::fromUtf8(run.out);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("ПРОГНОЗ НА 2026 ГОД\r\n\r\n"
+                                               "Ваше годичное число: 9\r\n"
+                                               "PersonNumber/PersonNumberYear(9).txt\r\n")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("ЧИСЛА МЕСЯЦЕВ\r\nЯнварь 2026: 1\r\nФевраль 2026: 2\r\n")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Декабрь 2026: 3\r\n")));
+}
+
+TEST_F(ForecastCommand, AMissingTextFailsAsTheReportDoes)
+{
+    library.remove("PersonNumber/PersonNumberMonth(2).txt");
+    const Outcome run = RunWith(arguments("12.2025"));
+    EXPECT_EQ(run.status, kExitLineFailed);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.err, "File not found.\n");
+}
+
+// The working of the --today date where it lies in the month asked for, else
+// of the month's first day.
+TEST_F(ForecastCommand, ExplainShowsTheStepsOfTheChosenDay)
+{
+    const struct {
+        const char* today;
+        const char* period;
+        const char* heading;
+    } cases[] = {
+        {"14.03.2026", "03.2026", "ЛИЧНЫЕ ЧИСЛА НА 14.03.2026"},
+        {"14.12.2025", "03.2026", "ЛИЧНЫЕ ЧИСЛА НА 01.03.2026"},
+        {"29.02.2028", "2028", "ЛИЧНЫЕ ЧИСЛА НА 29.02.2028"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        const Outcome run = RunWith(arguments(c.period, {"--explain", "--today", c.today}));
+        ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+        const QString working = QString::fromUtf8(run.out);
+        EXPECT_TRUE(working.contains(QString::fromUtf8(c.heading))) << working.toStdString();
+        const QDate day = QDate::fromString(QString::fromUtf8(c.heading).right(10), "dd.MM.yyyy");
+        const int number = PersonalNumbersOn(QStringLiteral("05.03.1980"), day).day;
+        const qsizetype at = working.indexOf(QStringLiteral("Число дня"));
+        ASSERT_GE(at, 0);
+        // "Число дня:  9 + 5 + 3 = 17 → 8   (…)": the last value is the day's number.
+        const QString line =
+            working.mid(at).section(u'\n', 0, 0).section(QStringLiteral("   ("), 0, 0);
+        EXPECT_TRUE(line.endsWith(QStringLiteral(" %1").arg(number))) << line.toStdString();
+    }
+}
+
+TEST_F(ForecastCommand, BadPeriodsAndCombinationsAreBadInput)
+{
+    const struct {
+        QStringList extra;
+        const char* period;
+        const char* message;
+    } cases[] = {
+        {{}, "13.2026", "--forecast \"13.2026\" names no month: a month is 01 to 12"},
+        {{}, "0000", "--forecast \"0000\" is not between 0001 and 9999"},
+        {{}, "03.26", "--forecast \"03.26\" is not a month MM.YYYY or a year YYYY"},
+        {{}, "14.03.2026", "--forecast \"14.03.2026\" is not a month MM.YYYY or a year YYYY"},
+        {{"--pdf", "year.pdf"},
+         "2026",
+         "--pdf saves the forecast of a month: give --forecast MM.YYYY (see --help)"},
+        {{"--format", "json", "--explain"},
+         "03.2026",
+         "--explain prints a forecast's working as text, not JSON (see --help)"},
+        {{"--out", "a.txt", "--encoding", "utf-8"},
+         "03.2026",
+         "--encoding is for a report's text, not a forecast (see --help)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const Outcome run = RunWith(arguments(QString::fromUtf8(c.period), c.extra));
+        EXPECT_EQ(run.status, kExitBadInput);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(run.errors(),
+                  QStringList{QStringLiteral("zifarion-report: ") + QString::fromUtf8(c.message)});
+    }
+    const Outcome batch = RunWith({"--batch", "-", "--format", "json", "--forecast", "2026"});
+    EXPECT_EQ(batch.status, kExitBadInput);
+    EXPECT_TRUE(RunWith({"--help"}).out.contains("--forecast MM.YYYY"));
+}
+
+// The program itself, as a PDF needs the GUI application that only its start makes.
+TEST_F(ForecastCommand, PdfHasTheCalendarThenTheTexts)
+{
+    const QString pdf = library.pathOf("../forecast.pdf");
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZIFARION_REPORT_PROGRAM), arguments("02.2024", {"--pdf", pdf}));
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), kExitOk) << program.readAllStandardError().toStdString();
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is missing (Debian package poppler-utils)";
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString all = QString::fromUtf8(text.readAllStandardOutput());
+    const QStringList lines = all.split(u'\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("АННА, 05.03.1980"));
+    EXPECT_EQ(lines[1], QStringLiteral("Прогноз на февраль 2024"));
+    const qsizetype monday = all.indexOf(QStringLiteral("Пн"));
+    const qsizetype yearText = all.indexOf(QStringLiteral("PersonNumberYear(7).txt"));
+    const qsizetype dayText = all.indexOf(QStringLiteral("ДНИ С ЧИСЛОМ 2: 2, 11, 20, 29"));
+    EXPECT_GE(monday, 0);
+    EXPECT_GT(yearText, monday);
+    EXPECT_GT(all.indexOf(QStringLiteral("PersonNumberMonth(9).txt")), yearText);
+    EXPECT_GT(dayText, yearText);
+    EXPECT_GT(all.indexOf(QStringLiteral("PersonNumberDay(2).txt")), dayText);
+}
+
+} // namespace
