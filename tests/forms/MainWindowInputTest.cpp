@@ -315,6 +315,8 @@ TEST_F(MainWindowInput, F10ALoneAltAndAltLettersOpenTheMenuWhoseKeysReachEveryIt
          "WorkingItem"},
         {"F10 to the register", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 0, 3,
          "PeopleItem"},
+        {"F10 to the forecast", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 0, 4,
+         "ForecastItem"},
         {"F10 to printing", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 0, 5,
          "PrintReportItem"},
         {"F10 to exit", [&] { QTest::keyClick(window.Edit1, Qt::Key_F10); }, 0, 6, "N3"},
