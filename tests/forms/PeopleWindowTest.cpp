@@ -1,4 +1,5 @@
 #include "forms/PeopleWindow.h"
+#include "SmallDisk.h"
 
 #include "forms/DatePicker.h"
 #include "forms/FormSet.h"
@@ -244,4 +245,26 @@ TEST_F(PeopleWindowTest, AReadOnlyFileIsShownAndOpenedButNotChanged)
     EXPECT_TRUE(window().OpenButton->isEnabled());
     window().OpenButton->click();
     EXPECT_EQ(main.Edit1->text(), QStringLiteral("ИВАН"));
+}
+
+// So full that SQLite cannot make its files beside the register: what was
+// saved is shown, with the reason why nothing can be changed.
+TEST_F(PeopleWindowTest, OnAFullDiskThePeopleAreShownButNoChangeIsOffered)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why().toStdString();
+    const QString full = disk.filePath(QStringLiteral("people.sqlite"));
+    PeopleRegister::Open(full)->add({QStringLiteral("ИВАН"), QDate(1990, 1, 2), QString()});
+    ASSERT_TRUE(disk.fill());
+    window().setRegisterPath(full);
+    open();
+    ASSERT_EQ(platform.calls.size(), 1);
+    EXPECT_TRUE(platform.calls.first().startsWith(
+        QStringLiteral("warning: Файл картотеки «%1» открыт только для чтения, потому что его "
+                       "нельзя изменить (")
+            .arg(full)))
+        << platform.calls.first().toStdString();
+    EXPECT_EQ(rows().size(), 1);
+    EXPECT_FALSE(window().AddButton->isEnabled());
 }
