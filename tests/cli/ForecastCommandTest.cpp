@@ -1,5 +1,6 @@
 #include "CommandRun.h"
 #include "FixtureLibrary.h"
+#include "PdfText.h"
 #include "QtPrinters.h"
 
 #include "cli/ExitStatus.h"
@@ -11,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,6 @@ using namespace zifarion;
 using namespace zifarion::cli;
 
 namespace {
-
-QJsonObject Object(const QByteArray& text)
-{
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << text.toStdString();
-    return document.object();
-}
 
 class ForecastCommand : public testing::Test {
 protected:
@@ -204,13 +196,10 @@ TEST_F(ForecastCommand, PdfHasTheCalendarThenTheTexts)
     ASSERT_TRUE(program.waitForFinished(60000));
     EXPECT_EQ(program.exitCode(), kExitOk) << program.readAllStandardError().toStdString();
     EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext is missing (Debian package poppler-utils)";
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(60000));
-    const QString all = QString::fromUtf8(text.readAllStandardOutput());
+    const std::optional<QString> text = PdfText(pdf);
+    if (!text)
+        GTEST_SKIP() << kNoPdfToText;
+    const QString all = *text;
     const QStringList lines = all.split(u'\n');
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("АННА, 05.03.1980"));

@@ -1,5 +1,6 @@
 #include "CommandRun.h"
 #include "FixtureLibrary.h"
+#include "PdfText.h"
 
 #include "cli/ExitStatus.h"
 #include "core/CompatibilityWorking.h"
@@ -10,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -71,13 +71,10 @@ TEST_F(PairCommand, PdfWritesTheReadingHeadedByBothPeople)
     EXPECT_EQ(program.exitCode(), kExitOk) << program.readAllStandardError().toStdString();
     EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
     ASSERT_TRUE(FileBytes(pdf).startsWith("%PDF-"));
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext is missing (Debian package poppler-utils)";
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(60000));
-    const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+    const std::optional<QString> text = PdfText(pdf);
+    if (!text)
+        GTEST_SKIP() << kNoPdfToText;
+    const QStringList lines = text->split(u'\n');
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("АЛЕКСАНДР, 10.01.1960 и МАРИЯ, 29.09.1999"));
     EXPECT_EQ(lines[1], QStringLiteral("СОВМЕСТИМОСТЬ: АЛЕКСАНДР И МАРИЯ"));

@@ -37,11 +37,6 @@ QByteArray Contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-QJsonObject Object(const QByteArray& line)
-{
-    return QJsonDocument::fromJson(line).object();
-}
-
 const QStringList kJson = {"--name", "ИВАН", "--date", "01.02.1990", "--format", "json"};
 const QStringList kBatch = {"--batch", "-", "--format", "json"};
 

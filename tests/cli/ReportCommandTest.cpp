@@ -1,5 +1,6 @@
 #include "CommandRun.h"
 #include "FixtureLibrary.h"
+#include "PdfText.h"
 #include "QtPrinters.h"
 
 #include "cli/CommandTranslation.h"
@@ -13,7 +14,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -25,14 +25,6 @@
 using namespace zifarion::cli;
 
 namespace {
-
-QJsonObject Object(const QByteArray& line)
-{
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
-    return document.object();
-}
 
 TEST(ReportCommandJson, PrintsTheWholeProfile)
 {
@@ -349,13 +341,10 @@ TEST_F(ReportCommandReport, PdfWritesTheReportAsADocumentHeadedByNameAndDate)
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF-"));
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext is missing (Debian package poppler-utils)";
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(60000));
-    const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+    const std::optional<QString> text = zifarion::PdfText(pdf);
+    if (!text)
+        GTEST_SKIP() << zifarion::kNoPdfToText;
+    const QStringList lines = text->split(u'\n');
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("АННА, 05.03.1980"));
     EXPECT_EQ(lines[1], QStringLiteral("ShSud(3).txt"));

@@ -1,6 +1,7 @@
 #include "forms/CompatibilityWindow.h"
 #include "CommandRun.h"
 #include "FixtureLibrary.h"
+#include "PdfText.h"
 
 #include "core/CompatibilityWorking.h"
 #include "forms/DatePicker.h"
@@ -28,9 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -149,13 +148,10 @@ TEST_F(CompatibilityWindowTest, SavesTheReadingAsTheReportIsSaved)
     window->SaveButton->click();
     ASSERT_TRUE(fileBytes(pdf).startsWith("%PDF-"));
     ASSERT_EQ(platform.calls.filter(QStringLiteral("error")), QStringList());
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext is missing (Debian package poppler-utils)";
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    const std::optional<QString> pdfText = PdfText(pdf);
+    if (!pdfText)
+        GTEST_SKIP() << kNoPdfToText;
+    const QStringList lines = pdfText->split(u'\n');
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("АЛЕКСАНДР, 10.01.1960 и МАРИЯ, 29.09.1999"));
     EXPECT_EQ(lines[1], QStringLiteral("СОВМЕСТИМОСТЬ: АЛЕКСАНДР И МАРИЯ"));

@@ -2,6 +2,10 @@
 
 #include "cli/ReportCommand.h"
 
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
 namespace zifarion::cli {
 
 QByteArray ReadAll(std::FILE* file)
@@ -39,6 +43,14 @@ Outcome RunWith(const QStringList& arguments, const QByteArray& input)
     std::fclose(out);
     std::fclose(in);
     return run;
+}
+
+QJsonObject Object(const QByteArray& text)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << text.toStdString();
+    return document.object();
 }
 
 } // namespace zifarion::cli

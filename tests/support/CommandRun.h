@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QStringList>
 
 #include <cstdio>
@@ -26,5 +27,8 @@ Outcome RunIn(QStringList arguments, std::FILE* out, std::FILE* in = nullptr);
 
 // With `input` as standard input.
 Outcome RunWith(const QStringList& arguments, const QByteArray& input = {});
+
+// The JSON object `text` holds; a parse error fails the test that asked.
+QJsonObject Object(const QByteArray& text);
 
 } // namespace zifarion::cli
