@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -187,15 +186,10 @@ TEST_F(ForecastCommand, BadPeriodsAndCombinationsAreBadInput)
 TEST_F(ForecastCommand, PdfHasTheCalendarThenTheTexts)
 {
     const QString pdf = library.pathOf("../forecast.pdf");
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.remove(QStringLiteral("DISPLAY"));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ZIFARION_REPORT_PROGRAM), arguments("02.2024", {"--pdf", pdf}));
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitCode(), kExitOk) << program.readAllStandardError().toStdString();
-    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+    const Outcome run = RunProgramWithoutDisplay(QStringLiteral(ZIFARION_REPORT_PROGRAM),
+                                                 arguments("02.2024", {"--pdf", pdf}));
+    EXPECT_EQ(run.status, kExitOk) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
     const std::optional<QString> text = PdfText(pdf);
     if (!text)
         GTEST_SKIP() << kNoPdfToText;

@@ -10,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -61,15 +60,10 @@ TEST_F(PairCommand, PrintsTheReadingAndSavesItAsTheWindowDoes)
 TEST_F(PairCommand, PdfWritesTheReadingHeadedByBothPeople)
 {
     const QString pdf = folder.filePath(QStringLiteral("пара.pdf"));
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.remove(QStringLiteral("DISPLAY"));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ZIFARION_REPORT_PROGRAM), arguments({"--pdf", pdf}));
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitCode(), kExitOk) << program.readAllStandardError().toStdString();
-    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+    const Outcome run = RunProgramWithoutDisplay(QStringLiteral(ZIFARION_REPORT_PROGRAM),
+                                                 arguments({"--pdf", pdf}));
+    EXPECT_EQ(run.status, kExitOk) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
     ASSERT_TRUE(FileBytes(pdf).startsWith("%PDF-"));
     const std::optional<QString> text = PdfText(pdf);
     if (!text)

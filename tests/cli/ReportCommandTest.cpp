@@ -13,7 +13,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -329,15 +328,10 @@ TEST_F(ReportCommandReport, OutWritesWhatSaveWrites)
 TEST_F(ReportCommandReport, PdfWritesTheReportAsADocumentHeadedByNameAndDate)
 {
     const QString pdf = library.pathOf("../report.pdf");
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.remove(QStringLiteral("DISPLAY"));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ZIFARION_REPORT_PROGRAM), arguments({"--pdf", pdf}));
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitCode(), kExitOk) << program.readAllStandardError().toStdString();
-    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+    const Outcome run = RunProgramWithoutDisplay(QStringLiteral(ZIFARION_REPORT_PROGRAM),
+                                                 arguments({"--pdf", pdf}));
+    EXPECT_EQ(run.status, kExitOk) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF-"));

@@ -3,6 +3,7 @@
 #include "cli/ReportCommand.h"
 
 #include <QJsonDocument>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,25 @@ Outcome RunWith(const QStringList& arguments, const QByteArray& input)
     run.out = ReadAll(out);
     std::fclose(out);
     std::fclose(in);
+    return run;
+}
+
+Outcome RunProgramWithoutDisplay(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    Outcome run;
+    if (!process.waitForFinished(60000)) {
+        ADD_FAILURE() << program.toStdString() << " did not finish";
+        return run;
+    }
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
     return run;
 }
 

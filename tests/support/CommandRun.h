@@ -28,6 +28,10 @@ Outcome RunIn(QStringList arguments, std::FILE* out, std::FILE* in = nullptr);
 // With `input` as standard input.
 Outcome RunWith(const QStringList& arguments, const QByteArray& input = {});
 
+// `program` started as a process of its own with no display, as a PDF
+// needs the GUI application that only the program's own start makes.
+Outcome RunProgramWithoutDisplay(const QString& program, const QStringList& arguments);
+
 // The JSON object `text` holds; a parse error fails the test that asked.
 QJsonObject Object(const QByteArray& text);
 
