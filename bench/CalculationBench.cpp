@@ -62,7 +62,7 @@ void BM_ReadSelectedFiles(benchmark::State& state)
     GeneratedLibrary library;
     const QString date = QStringLiteral("10.01.1960");
     const QString name = QStringLiteral("АЛЕКСАНДР");
-    const QList<LibraryFile> files =
+    const LibrarySelection files =
         Calculate({name, date, DateText(QDate(2025, 12, 14))}).value().files;
     const TextLibrary texts(library.root());
     for (auto _ : state) {

@@ -62,6 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<QByteArray> lines;
     std::vector<bool> cuts;
     BatchInput::Line line;
+    // One reader for all lines, as a batch reads them: each gives what a fresh one gives.
+    zifarion::cli::BatchLineReader readers[] = {
+        zifarion::cli::BatchLineReader(zifarion::cli::InputEncoding::Utf8),
+        zifarion::cli::BatchLineReader(zifarion::cli::InputEncoding::Windows1251)};
     while (input.next(line)) {
         if (line.number != static_cast<qint64>(lines.size()) + 1 ||
             (line.cut && line.bytes.size() != BatchInput::kLongestLine))
@@ -74,6 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const zifarion::cli::Request request =
                 zifarion::cli::ParseBatchLine(line.bytes, line.cut, encoding);
             const bool utf8 = encoding == InputEncoding::Utf8;
+            const zifarion::cli::Request& reused = readers[utf8 ? 0 : 1].read(line.bytes, line.cut);
+            if (reused.name != request.name || reused.dateText != request.dateText ||
+                reused.error != request.error)
+                std::abort();
             // A UTF-8 line may begin with a byte-order mark, as Notepad writes one.
             const QByteArrayView bytes = utf8 && line.bytes.startsWith("\xef\xbb\xbf")
                                              ? QByteArrayView(line.bytes).sliced(3)
@@ -99,9 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     std::any_of(request.error.begin(), request.error.end(),
                                 [](QChar c) { return c.category() == QChar::Other_Control; }))
                     std::abort();
-                QByteArray json;
+                std::string json;
                 zifarion::cli::AppendLineErrorJson(json, line.number, request.error);
-                CheckJson(json);
+                CheckJson(QByteArray::fromStdString(json));
             }
         }
     }

@@ -23,9 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString name(reinterpret_cast<const QChar*>(data + 3),
                        static_cast<qsizetype>((size - 3) / 2));
     const QString dateText = zifarion::DateText(date);
-    QByteArray json;
+    std::string profile;
     const zifarion::CalculationRequest request{name, dateText, QStringLiteral("14.12.2025")};
-    zifarion::cli::AppendProfileJson(json, request, zifarion::Calculate(request));
+    zifarion::cli::AppendProfileJson(profile, request, zifarion::Calculate(request));
+    const QByteArray json = QByteArray::fromStdString(profile);
 
     QJsonParseError error{};
     const QJsonObject object = QJsonDocument::fromJson(json, &error).object();

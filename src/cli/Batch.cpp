@@ -32,6 +32,7 @@ int RunBatch(const QString& source, const std::function<std::unique_ptr<BatchLin
     const std::unique_ptr<BatchLines> lines = start();
 
     BatchInput::Line line;
+    BatchLineReader reader(encoding);
     for (;;) {
         try {
             if (!input.next(line))
@@ -47,7 +48,7 @@ int RunBatch(const QString& source, const std::function<std::unique_ptr<BatchLin
             return kExitLineFailed;
         }
         if (!line.bytes.isEmpty())
-            lines->take(line.number, ParseBatchLine(line.bytes, line.cut, encoding));
+            lines->take(line.number, reader.read(line.bytes, line.cut));
     }
     return lines->finish() ? kExitOk : kExitLineFailed;
 }

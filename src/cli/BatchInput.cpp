@@ -31,7 +31,7 @@ bool BatchInput::fill()
 
 bool BatchInput::next(Line& line)
 {
-    line.bytes.clear();
+    line.bytes.resize(0); // keeps its memory for the next line
     line.cut = false;
     bool begun = false;
     for (;;) {

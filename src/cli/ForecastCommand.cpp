@@ -19,11 +19,11 @@ TextLibrary ForecastLibrary(const ForecastMode& mode)
     return mode.library ? TextLibrary(*mode.library) : TextLibrary();
 }
 
-QByteArray JsonOf(const ForecastMode& mode)
+std::string JsonOf(const ForecastMode& mode)
 {
     const QString& birth = mode.request.dateText;
     const ForecastHeading heading{mode.request.name, birth, mode.period.text()};
-    QByteArray json;
+    std::string json;
     if (mode.period.wholeYear()) {
         AppendYearForecastJson(json, heading, mode.period.year(),
                                PersonalNumbersOn(birth, QDate(mode.period.year(), 1, 1)).year,
@@ -54,7 +54,7 @@ QByteArray ForecastOutputBytes(const ForecastMode& mode)
 {
     switch (mode.output) {
     case ForecastOutput::Json:
-        return JsonOf(mode);
+        return QByteArray::fromStdString(JsonOf(mode));
     case ForecastOutput::Explain: {
         const std::optional<Calculation> calculation =
             Calculate({mode.request.name, mode.request.dateText, mode.day}, WithSteps::Yes);

@@ -17,7 +17,7 @@ JsonObject& AppendHeading(JsonObject& json, const ForecastHeading& heading, int 
 }
 } // namespace
 
-void AppendMonthForecastJson(QByteArray& out, const ForecastHeading& heading,
+void AppendMonthForecastJson(std::string& out, const ForecastHeading& heading,
                              const MonthForecast& forecast)
 {
     JsonObject json(out);
@@ -33,7 +33,7 @@ void AppendMonthForecastJson(QByteArray& out, const ForecastHeading& heading,
     json.finish();
 }
 
-void AppendYearForecastJson(QByteArray& out, const ForecastHeading& heading, int year,
+void AppendYearForecastJson(std::string& out, const ForecastHeading& heading, int year,
                             int personalYear, const std::array<int, 12>& months)
 {
     JsonObject json(out);

@@ -2,10 +2,10 @@
 
 #include "core/Forecast.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <array>
+#include <string>
 
 namespace zifarion::cli {
 
@@ -19,12 +19,12 @@ struct ForecastHeading {
 // A month's forecast as one JSON object: name, birthDate, forecast (the
 // period), year and month (the personal numbers) with yearFile and
 // monthFile, and days [{date, number, file}].
-void AppendMonthForecastJson(QByteArray& out, const ForecastHeading& heading,
+void AppendMonthForecastJson(std::string& out, const ForecastHeading& heading,
                              const MonthForecast& forecast);
 
 // A year's forecast: name, birthDate, forecast, year with yearFile, and
 // months [{month, number, file}].
-void AppendYearForecastJson(QByteArray& out, const ForecastHeading& heading, int year,
+void AppendYearForecastJson(std::string& out, const ForecastHeading& heading, int year,
                             int personalYear, const std::array<int, 12>& months);
 
 // The keys as the help lists them.

@@ -7,7 +7,7 @@
 namespace zifarion::cli {
 
 namespace {
-constexpr qsizetype kFlushSize = 1 << 16;
+constexpr std::size_t kFlushSize = 1 << 16;
 } // namespace
 
 JsonBatch::JsonBatch(std::unique_ptr<Output> output, QString todayText, bool withWorking)
@@ -30,14 +30,14 @@ void JsonBatch::take(qint64 lineNumber, const Request& request)
     m_json += '\n';
     if (m_json.size() > kFlushSize) {
         m_output->write(m_json);
-        m_json.resize(0);
+        m_json.clear();
     }
 }
 
 bool JsonBatch::finish()
 {
     m_output->write(m_json);
-    m_json.resize(0);
+    m_json.clear();
     m_output->finish();
     return m_allGood;
 }

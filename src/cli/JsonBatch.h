@@ -2,6 +2,8 @@
 
 #include "Batch.h"
 
+#include <string>
+
 namespace zifarion::cli {
 
 // A batch as JSON: one object a line, in order, a bad line as
@@ -19,7 +21,7 @@ private:
     bool m_withWorking = false;
     // One buffer for the whole batch, written out whenever it holds enough
     // and emptied without giving its memory back.
-    QByteArray m_json;
+    std::string m_json;
     bool m_allGood = true;
 };
 

@@ -1,38 +1,50 @@
 #pragma once
 
-#include "core/LibraryFile.h"
+#include "core/LibrarySelection.h"
 
-#include <QByteArray>
-#include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace zifarion::cli {
 
-// Appends text as a JSON string. Runs of characters that need no escape go
-// to UTF-8 whole, so a character outside the BMP keeps both halves of its
-// surrogate pair. U+FEFF is escaped too: written as itself it is invisible,
-// and some readers (Qt's among them) drop it as a byte order mark.
-void AppendJsonString(QByteArray& json, const QString& text);
+// Appends text as a JSON string in UTF-8, each character as QString::toUtf8
+// writes it: a character outside the BMP from both halves of its surrogate
+// pair, a lone half as '?'. U+FEFF is escaped too: written as itself it is
+// invisible, and some readers (Qt's among them) drop it as a byte order mark.
+void AppendJsonString(std::string& json, QStringView text);
 
 // Written by hand rather than through QJsonDocument: the batch mode writes a
 // million of these, and the keys keep the order in which they are listed.
 // The object is written straight into the caller's buffer, nested objects
-// too, so that a batch reuses one buffer for all its lines.
+// too, so that a batch reuses one buffer for all its lines; a std::string,
+// whose appends cost a batch a fraction of what QByteArray's do.
 class JsonObject {
 public:
-    explicit JsonObject(QByteArray& json) : m_json(json) { m_json += '{'; }
+    explicit JsonObject(std::string& json) : m_json(json) { m_json += '{'; }
 
-    JsonObject& key(const char* name)
+    JsonObject& key(std::string_view name)
     {
-        m_json += m_empty ? "\"" : ",\"";
+        // ,"name": goes in as one piece: a batch writes forty keys a line.
+        char piece[64];
+        if (name.size() > sizeof piece - 4)
+            return longKey(name);
+        std::size_t length = 0;
+        if (!m_empty)
+            piece[length++] = ',';
         m_empty = false;
-        m_json += name;
-        m_json += "\":";
+        piece[length++] = '"';
+        name.copy(piece + length, name.size());
+        length += name.size();
+        piece[length++] = '"';
+        piece[length++] = ':';
+        m_json.append(piece, length);
         return *this;
     }
-    JsonObject& number(const char* name, std::optional<int> value)
+    JsonObject& number(std::string_view name, std::optional<int> value)
     {
         key(name);
         if (value)
@@ -41,7 +53,7 @@ public:
             m_json += "null";
         return *this;
     }
-    template <typename Numbers> JsonObject& numbers(const char* name, const Numbers& values)
+    template <typename Numbers> JsonObject& numbers(std::string_view name, const Numbers& values)
     {
         key(name).m_json += '[';
         bool first = true;
@@ -54,26 +66,30 @@ public:
         m_json += ']';
         return *this;
     }
-    JsonObject& string(const char* name, const QString& text)
+    JsonObject& string(std::string_view name, const QString& text)
     {
         key(name);
         AppendJsonString(m_json, text);
         return *this;
     }
     // Library texts by their paths below the library root.
-    JsonObject& files(const char* name, const QList<LibraryFile>& files)
+    template <typename Files> JsonObject& files(std::string_view name, const Files& files)
     {
         key(name).m_json += '[';
-        for (qsizetype i = 0; i < files.size(); ++i) {
-            if (i > 0)
+        bool first = true;
+        for (const LibraryFile& file : files) {
+            if (!first)
                 m_json += ',';
-            AppendFile(files[i]);
+            first = false;
+            AppendFile(file);
         }
         m_json += ']';
         return *this;
     }
+    // The texts of a calculation, their paths written as prepared once.
+    JsonObject& files(std::string_view name, const LibrarySelection& files);
     // A library text by its path below the library root.
-    JsonObject& file(const char* name, const LibraryFile& file)
+    JsonObject& file(std::string_view name, const LibraryFile& file)
     {
         key(name);
         AppendFile(file);
@@ -81,18 +97,19 @@ public:
     }
     // An object as the value of `name`, written next; finish it before
     // writing on here.
-    JsonObject object(const char* name)
+    JsonObject object(std::string_view name)
     {
         key(name);
         return JsonObject(m_json);
     }
-    JsonObject& null(const char* name)
+    JsonObject& null(std::string_view name)
     {
         key(name).m_json += "null";
         return *this;
     }
     // An array of objects, the i-th written by write(object, i).
-    template <typename Write> JsonObject& objects(const char* name, qsizetype count, Write write)
+    template <typename Write>
+    JsonObject& objects(std::string_view name, qsizetype count, Write write)
     {
         key(name).m_json += '[';
         for (qsizetype i = 0; i < count; ++i) {
@@ -105,7 +122,7 @@ public:
         m_json += ']';
         return *this;
     }
-    JsonObject& boolean(const char* name, bool value)
+    JsonObject& boolean(std::string_view name, bool value)
     {
         key(name).m_json += value ? "true" : "false";
         return *this;
@@ -113,10 +130,18 @@ public:
     void finish() { m_json += '}'; }
 
 private:
-    void AppendNumber(int value);
+    void AppendNumber(int value)
+    {
+        if (value >= 0 && value <= 9)
+            m_json += static_cast<char>('0' + value);
+        else
+            AppendLongNumber(value);
+    }
+    void AppendLongNumber(int value);
+    JsonObject& longKey(std::string_view name);
     void AppendFile(const LibraryFile& file);
 
-    QByteArray& m_json;
+    std::string& m_json;
     bool m_empty = true;
 };
 

@@ -4,9 +4,11 @@
 #include "ProfileJson.h"
 #include "WorkingJson.h"
 
+#include <array>
+
 namespace zifarion::cli {
 
-void AppendPairJson(QByteArray& out, const Compatibility& pair, bool withWorking)
+void AppendPairJson(std::string& out, const Compatibility& pair, bool withWorking)
 {
     JsonObject json(out);
     json.key("first");
@@ -17,7 +19,7 @@ void AppendPairJson(QByteArray& out, const Compatibility& pair, bool withWorking
     for (const PairedNumberEntry& entry : kPairedNumbers)
         numbers.number(entry.jsonKey, pair.valueOf(entry.number).together);
     numbers.finish();
-    json.files("files", {pair.pairText()});
+    json.files("files", std::array{pair.pairText()});
     if (withWorking) {
         JsonObject working = json.object("working");
         for (const PairedNumberEntry& entry : kPairedNumbers)

@@ -2,7 +2,7 @@
 
 #include "core/Compatibility.h"
 
-#include <QByteArray>
+#include <string>
 
 namespace zifarion::cli {
 
@@ -10,6 +10,6 @@ namespace zifarion::cli {
 // the object --format json prints for that person; "compatibility", the
 // number of the pair for each kind; "files", the text the reading reads;
 // and, `withWorking`, "working": the steps of each number of the pair.
-void AppendPairJson(QByteArray& out, const Compatibility& pair, bool withWorking);
+void AppendPairJson(std::string& out, const Compatibility& pair, bool withWorking);
 
 } // namespace zifarion::cli

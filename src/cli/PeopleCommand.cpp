@@ -26,9 +26,9 @@ namespace {
 // More than any register of people needs; a larger file is refused before it fills the memory.
 constexpr qsizetype kLargestImport = 256 * 1024 * 1024;
 
-QByteArray ListJson(const QList<Person>& people)
+std::string ListJson(const QList<Person>& people)
 {
-    QByteArray json;
+    std::string json;
     for (const Person& person : people) {
         JsonObject object(json);
         object.string("name", person.name)

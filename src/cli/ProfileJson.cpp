@@ -21,68 +21,68 @@ struct ProfileValues {
 enum class WithoutNumbers { Written, Null, NoFiles };
 
 struct ProfileKey {
-    const char* key;
+    std::string_view key;
     const char* note; // what the help adds about it, or nullptr
     WithoutNumbers withoutNumbers;
-    void (*write)(JsonObject& json, const char* key, const ProfileValues& values);
+    void (*write)(JsonObject& json, std::string_view key, const ProfileValues& values);
 };
 
 // Every key of an object, in the order it is written.
 constexpr std::array<ProfileKey, 17> kProfileKeys = {{
     {"name", nullptr, WithoutNumbers::Written,
-     [](JsonObject& json, const char* key, const ProfileValues& v) {
+     [](JsonObject& json, std::string_view key, const ProfileValues& v) {
          json.string(key, v.request.name);
      }},
     {"birthDate", nullptr, WithoutNumbers::Written,
-     [](JsonObject& json, const char* key, const ProfileValues& v) {
+     [](JsonObject& json, std::string_view key, const ProfileValues& v) {
          json.string(key, v.request.birthDate);
      }},
     {"destiny", nullptr, WithoutNumbers::Null,
-     [](JsonObject& json, const char* key, const ProfileValues& v) {
+     [](JsonObject& json, std::string_view key, const ProfileValues& v) {
          json.number(key, v.calculation->profile.destiny);
      }},
     {"birthForce", nullptr, WithoutNumbers::Null,
-     [](JsonObject& json, const char* key, const ProfileValues& v) {
+     [](JsonObject& json, std::string_view key, const ProfileValues& v) {
          json.number(key, v.calculation->profile.birthForce);
      }},
     {"heart", nullptr, WithoutNumbers::Null,
-     [](JsonObject& json, const char* key, const ProfileValues& v) {
+     [](JsonObject& json, std::string_view key, const ProfileValues& v) {
          json.number(key, v.calculation->profile.heart);
      }},
     {"appearance", nullptr, WithoutNumbers::Null,
-     [](JsonObject& json, const char* key, const ProfileValues& v) {
+     [](JsonObject& json, std::string_view key, const ProfileValues& v) {
          json.number(key, v.calculation->profile.appearance);
      }},
     {"reality", nullptr, WithoutNumbers::Null,
-     [](JsonObject& json, const char* key, const ProfileValues& v) {
+     [](JsonObject& json, std::string_view key, const ProfileValues& v) {
          json.number(key, v.calculation->profile.reality);
      }},
     {"digitCount", "counts of the digits 1..9", WithoutNumbers::Null,
-     [](JsonObject& json, const char* key, const ProfileValues& v) {
+     [](JsonObject& json, std::string_view key, const ProfileValues& v) {
          json.numbers(key, v.calculation->profile.digitCount);
      }},
     {"physicalPlane", nullptr, WithoutNumbers::Null,
-     [](JsonObject& json, const char* key, const ProfileValues& v) {
+     [](JsonObject& json, std::string_view key, const ProfileValues& v) {
          json.number(key, v.calculation->profile.planes[0]);
      }},
     {"mentalPlane", nullptr, WithoutNumbers::Null,
-     [](JsonObject& json, const char* key, const ProfileValues& v) {
+     [](JsonObject& json, std::string_view key, const ProfileValues& v) {
          json.number(key, v.calculation->profile.planes[1]);
      }},
     {"emotionalPlane", nullptr, WithoutNumbers::Null,
-     [](JsonObject& json, const char* key, const ProfileValues& v) {
+     [](JsonObject& json, std::string_view key, const ProfileValues& v) {
          json.number(key, v.calculation->profile.planes[2]);
      }},
     {"intuitivePlane", nullptr, WithoutNumbers::Null,
-     [](JsonObject& json, const char* key, const ProfileValues& v) {
+     [](JsonObject& json, std::string_view key, const ProfileValues& v) {
          json.number(key, v.calculation->profile.planes[3]);
      }},
     {"planeTotal", nullptr, WithoutNumbers::Null,
-     [](JsonObject& json, const char* key, const ProfileValues& v) {
+     [](JsonObject& json, std::string_view key, const ProfileValues& v) {
          json.number(key, v.calculation->profile.planeTotal);
      }},
     {"challenges", nullptr, WithoutNumbers::Null,
-     [](JsonObject& json, const char* key, const ProfileValues& v) {
+     [](JsonObject& json, std::string_view key, const ProfileValues& v) {
          const Challenges& challenges = v.calculation->cycles.challenges;
          json.object(key)
              .number("dayValue", challenges.day)
@@ -92,7 +92,7 @@ constexpr std::array<ProfileKey, 17> kProfileKeys = {{
              .finish();
      }},
     {"lifeStages", nullptr, WithoutNumbers::Null,
-     [](JsonObject& json, const char* key, const ProfileValues& v) {
+     [](JsonObject& json, std::string_view key, const ProfileValues& v) {
          const LifeStageNumbers& stages = v.calculation->cycles.stageNumbers;
          const int values[] = {stages.day, stages.month, stages.year};
          json.object(key)
@@ -102,7 +102,7 @@ constexpr std::array<ProfileKey, 17> kProfileKeys = {{
              .finish();
      }},
     {"personal", nullptr, WithoutNumbers::Null,
-     [](JsonObject& json, const char* key, const ProfileValues& v) {
+     [](JsonObject& json, std::string_view key, const ProfileValues& v) {
          json.object(key)
              .number("year", v.calculation->cycles.personal.year)
              .number("month", v.calculation->cycles.personal.month)
@@ -110,7 +110,7 @@ constexpr std::array<ProfileKey, 17> kProfileKeys = {{
              .finish();
      }},
     {"files", "the library texts the calculation reads", WithoutNumbers::NoFiles,
-     [](JsonObject& json, const char* key, const ProfileValues& v) {
+     [](JsonObject& json, std::string_view key, const ProfileValues& v) {
          json.files(key, v.calculation->files);
      }},
 }};
@@ -122,11 +122,11 @@ void WriteKey(JsonObject& json, const ProfileKey& key, const ProfileValues& valu
     else if (key.withoutNumbers == WithoutNumbers::Null)
         json.null(key.key);
     else
-        json.files(key.key, {});
+        json.files(key.key, LibrarySelection());
 }
 } // namespace
 
-void AppendProfileJson(QByteArray& out, const CalculationRequest& request,
+void AppendProfileJson(std::string& out, const CalculationRequest& request,
                        const std::optional<Calculation>& calculation, bool withWorking)
 {
     const ProfileValues values{request, calculation ? &*calculation : nullptr};
@@ -142,7 +142,7 @@ void AppendProfileJson(QByteArray& out, const CalculationRequest& request,
     json.finish();
 }
 
-void AppendLineErrorJson(QByteArray& out, qint64 line, const QString& error)
+void AppendLineErrorJson(std::string& out, qint64 line, const QString& error)
 {
     JsonObject(out).number("line", static_cast<int>(line)).string("error", error).finish();
 }
@@ -151,7 +151,7 @@ QString ProfileJsonKeysText()
 {
     QStringList keys;
     for (const ProfileKey& key : kProfileKeys) {
-        keys << QString::fromLatin1(key.key) +
+        keys << QString::fromLatin1(key.key.data(), static_cast<qsizetype>(key.key.size())) +
                     (key.note ? QStringLiteral(" (%1)").arg(QString::fromLatin1(key.note))
                               : QString());
     }

@@ -101,7 +101,7 @@ int Run(const ExplainMode& mode, const Streams& streams)
 int Run(const JsonMode& mode, const Streams& streams)
 {
     const CalculationRequest request{mode.request.name, mode.request.dateText, mode.today};
-    QByteArray object;
+    std::string object;
     AppendProfileJson(object, request,
                       Calculate(request, mode.withWorking ? WithSteps::Yes : WithSteps::No),
                       mode.withWorking);
@@ -159,7 +159,7 @@ int Run(const PairMode& mode, const Streams& streams)
     };
     const Compatibility pair = Compare(calculated(mode.first), calculated(mode.second));
     if (mode.shows == PairMode::Shows::Json) {
-        QByteArray object;
+        std::string object;
         AppendPairJson(object, pair, mode.withWorking);
         WriteOutput(mode.out, object + '\n', streams);
         return kExitOk;

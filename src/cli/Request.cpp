@@ -43,67 +43,109 @@ QString Quoted(const QString& text)
     return u'"' + Printable(QStringView(text).left(end)) + QStringLiteral("…\"");
 }
 
-Request MakeRequest(const QString& nameArgument, const QString& dateArgument)
+namespace {
+// Checks the name and the date into `request`, reusing the memory of its
+// texts and of `checked`; on a fault, `request.error` says why.
+void FillRequest(QStringView nameArgument, QStringView dateArgument, CheckedName& checked,
+                 Request& request)
 {
-    Request request;
-    const CheckedName checked = CheckName(nameArgument);
-    request.name = checked.name;
+    request.error.clear();
+    request.dateText.resize(0);
+    CheckName(nameArgument, checked);
+    // The checked name goes to the request and the request's old text is
+    // kept for the next name: neither is shared, so neither is copied.
+    std::swap(request.name, checked.name);
     switch (checked.fault) {
     case CheckedName::Fault::Empty:
         request.error = kEnterNameWarning;
-        return request;
+        return;
     case CheckedName::Fault::NoLetterThatCounts:
         request.error = kEnterRussianNameWarning;
-        return request;
+        return;
     case CheckedName::Fault::TooLong:
         request.error = QCoreApplication::translate("zifarion-report",
                                                     "the name %1 is longer than %2 characters")
-                            .arg(Quoted(nameArgument))
+                            .arg(Quoted(nameArgument.toString()))
                             .arg(kMaxNameLength);
-        return request;
+        return;
     case CheckedName::Fault::None:
         break;
     }
     const BirthDate date = BirthDate::Read(dateArgument);
     if (!date.valid()) {
-        request.error = date.message(Quoted(dateArgument));
-        return request;
+        request.error = date.message(Quoted(dateArgument.toString()));
+        return;
     }
-    request.dateText = DateText(date.date());
+    WriteDateText(date.date(), request.dateText);
+}
+
+void FailRequest(Request& request, const QString& error)
+{
+    request.name.resize(0);
+    request.dateText.resize(0);
+    request.error = error;
+}
+
+// "NAME;DD.MM.YYYY" into `request`.
+void FillFromNameAndDate(QStringView text, CheckedName& checked, Request& request)
+{
+    const qsizetype separator = text.indexOf(u';');
+    if (separator < 0 || text.indexOf(u';', separator + 1) >= 0) {
+        FailRequest(request,
+                    QCoreApplication::translate("zifarion-report", "expected NAME;DD.MM.YYYY"));
+        return;
+    }
+    FillRequest(text.first(separator), text.sliced(separator + 1), checked, request);
+}
+} // namespace
+
+Request MakeRequest(const QString& nameArgument, const QString& dateArgument)
+{
+    CheckedName checked;
+    Request request;
+    FillRequest(nameArgument, dateArgument, checked, request);
     return request;
 }
 
 Request ParseBatchLine(QByteArrayView line, bool cut, InputEncoding encoding)
 {
-    QString text;
-    if (encoding == InputEncoding::Windows1251) {
-        text = FromAnsi(line);
+    return BatchLineReader(encoding).read(line, cut);
+}
+
+const Request& BatchLineReader::read(QByteArrayView line, bool cut)
+{
+    if (m_encoding == InputEncoding::Windows1251) {
+        m_text = FromAnsi(line);
     } else {
         // A byte-order mark at the start of the line (Notepad's first line) is dropped.
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        text = utf8.decode(line);
+        m_text.resize(utf8.requiredSpace(line.size()));
+        const QChar* const end = utf8.appendToBuffer(m_text.data(), line);
+        m_text.resize(end - m_text.constData());
         // A line cut short may end inside a character; only the rest must be UTF-8.
-        if (utf8.hasError() && (!cut || QStringView(text).chopped(1).contains(QChar(0xfffd))))
-            return Request{
-                {}, {}, QCoreApplication::translate("zifarion-report", "not UTF-8 text")};
+        if (utf8.hasError() && (!cut || QStringView(m_text).chopped(1).contains(QChar(0xfffd)))) {
+            FailRequest(m_request,
+                        QCoreApplication::translate("zifarion-report", "not UTF-8 text"));
+            return m_request;
+        }
     }
     if (cut) {
-        return Request{{},
-                       {},
-                       QCoreApplication::translate("zifarion-report",
-                                                   "the line %1 is too long for a name and a date")
-                           .arg(Quoted(text))};
+        FailRequest(m_request,
+                    QCoreApplication::translate("zifarion-report",
+                                                "the line %1 is too long for a name and a date")
+                        .arg(Quoted(m_text)));
+        return m_request;
     }
-    return ParseNameAndDate(text);
+    FillFromNameAndDate(m_text, m_checked, m_request);
+    return m_request;
 }
 
 Request ParseNameAndDate(const QString& text)
 {
-    const qsizetype separator = text.indexOf(u';');
-    if (separator < 0 || text.indexOf(u';', separator + 1) >= 0)
-        return Request{
-            {}, {}, QCoreApplication::translate("zifarion-report", "expected NAME;DD.MM.YYYY")};
-    return MakeRequest(text.left(separator), text.mid(separator + 1));
+    CheckedName checked;
+    Request request;
+    FillFromNameAndDate(text, checked, request);
+    return request;
 }
 
 } // namespace zifarion::cli

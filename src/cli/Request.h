@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/NameRule.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -23,6 +25,22 @@ enum class InputEncoding { Utf8, Windows1251 };
 // the line's beginning was kept: no name and date are that long. A UTF-8
 // line that is not valid UTF-8 is an error of its own.
 Request ParseBatchLine(QByteArrayView line, bool cut, InputEncoding encoding = InputEncoding::Utf8);
+
+// Reads the lines of a batch as ParseBatchLine does, one after another into
+// one request whose texts keep their memory from line to line: once the
+// longest name has been read, a line is read without allocating.
+class BatchLineReader {
+public:
+    explicit BatchLineReader(InputEncoding encoding = InputEncoding::Utf8) : m_encoding(encoding) {}
+    // Valid until the next read.
+    const Request& read(QByteArrayView line, bool cut);
+
+private:
+    InputEncoding m_encoding;
+    QString m_text; // the line decoded
+    CheckedName m_checked;
+    Request m_request;
+};
 
 // "NAME;DD.MM.YYYY", as a batch line or a person of --pair gives them.
 Request ParseNameAndDate(const QString& text);

@@ -23,7 +23,7 @@ void WriteSteps(JsonObject& json, const NumberSteps& steps)
         .numbers("values", steps.values);
 }
 
-JsonObject& Steps(JsonObject& json, const char* name, const NumberSteps& steps)
+JsonObject& Steps(JsonObject& json, std::string_view name, const NumberSteps& steps)
 {
     JsonObject object = json.object(name);
     WriteSteps(object, steps);
@@ -94,7 +94,7 @@ void AppendWorkingJson(JsonObject& json, const Calculation& calculation)
     object.finish();
 }
 
-void AppendNumberStepsJson(JsonObject& json, const char* name, const NumberSteps& steps)
+void AppendNumberStepsJson(JsonObject& json, std::string_view name, const NumberSteps& steps)
 {
     Steps(json, name, steps);
 }

@@ -13,6 +13,6 @@ namespace zifarion::cli {
 void AppendWorkingJson(JsonObject& json, const Calculation& calculation);
 
 // Appends one number's steps as the value of `name`: its operation, terms and values.
-void AppendNumberStepsJson(JsonObject& json, const char* name, const NumberSteps& steps);
+void AppendNumberStepsJson(JsonObject& json, std::string_view name, const NumberSteps& steps);
 
 } // namespace zifarion::cli

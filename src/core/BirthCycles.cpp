@@ -6,6 +6,7 @@
 #include "Reduction.h"
 
 #include <cstdlib>
+#include <string_view>
 
 namespace zifarion {
 
@@ -44,11 +45,6 @@ NumberSteps* Element(Record* record, std::array<NumberSteps, N> Record::*member,
 {
     return record ? &(record->*member)[i] : nullptr;
 }
-
-LibraryFile Numbered(Shelf shelf, int number, const QString& suffix = QString())
-{
-    return FileOn(shelf, QString::number(number) + suffix);
-}
 } // namespace
 
 Challenges ComputeChallenges(const QString& birthDateText, DateCycleSteps* steps)
@@ -76,15 +72,13 @@ Challenges ComputeChallenges(const QString& birthDateText, DateCycleSteps* steps
 
 void SelectChallengeTexts(const Challenges& challenges, int nameLength, TopicSink& sink)
 {
-    const QString suffixes[] = {QString(), QStringLiteral("-2"), QStringLiteral("-3"),
-                                QStringLiteral("-4")};
+    constexpr std::string_view suffixes[] = {"", "-2", "-3", "-4"};
     for (std::size_t i = 0; i < challenges.values.size(); ++i)
-        sink.appendTextLines(Numbered(Shelf::Challenge, challenges.values[i], suffixes[i]));
+        UseFileOn(Shelf::Challenge, challenges.values[i], suffixes[i], sink.appendingTextLines());
 
     // Habit texts exist for one to nine letters; longer names fold onto them.
-    const QString habit = QString::number(FoldToDigit(nameLength));
-    if (ShelfHolds(Shelf::Habit, habit))
-        sink.appendTextLines(FileOn(Shelf::Habit, habit));
+    if (const LibraryFile* habit = FindOnShelf(Shelf::Habit, FoldToDigit(nameLength)))
+        sink.appendTextLines(*habit);
 }
 
 LifeStageNumbers ComputeLifeStageNumbers(const QString& birthDateText, DateCycleSteps* steps)
@@ -119,23 +113,36 @@ LifeStageAges ComputeLifeStageAges(int birthForce, NumberSteps* firstEnd)
     NoteOperation(firstEnd, NumberSteps::Operation::Subtraction, 36, birthForce, first);
     LifeStageAges ages;
     ages.boundaries = {first, first + 9, first + 18};
+    return ages;
+}
+
+QString LifeStageAgeText(const LifeStageAges& ages, std::size_t stage)
+{
     const auto [a1, a2, a3] = ages.boundaries;
     // The "c" of "c 28 до 37 лет." is the Latin c (U+0063), not the Cyrillic с.
     // Reports saved earlier carry it, and a report made today must match them
     // byte for byte, so it stays.
-    ages.texts = {
-        QStringLiteral("до %1 лет.").arg(a1), QStringLiteral("c %1 до %2 лет.").arg(a1).arg(a2),
-        QStringLiteral("c %1 до %2 лет.").arg(a2).arg(a3), QStringLiteral("c %1 лет.").arg(a3)};
-    return ages;
+    switch (stage) {
+    case 0:
+        return QStringLiteral("до %1 лет.").arg(a1);
+    case 1:
+        return QStringLiteral("c %1 до %2 лет.").arg(a1).arg(a2);
+    case 2:
+        return QStringLiteral("c %1 до %2 лет.").arg(a2).arg(a3);
+    default:
+        return QStringLiteral("c %1 лет.").arg(a3);
+    }
 }
 
 void SelectLifeStageTexts(const LifeStageNumbers& numbers, const LifeStageAges& ages,
                           TopicSink& sink)
 {
     for (std::size_t stage = 0; stage < numbers.stages.size(); ++stage) {
-        sink.appendLine(stage == 0 ? QString() : kCarriageReturnLine);
-        sink.appendLine(ThroughAnsi(kStageCaptions[stage] + ages.texts[stage]));
-        sink.appendTextLines(Numbered(Shelf::LifeStage, numbers.stages[stage]));
+        if (sink.takesLines()) {
+            sink.appendLine(stage == 0 ? QString() : kCarriageReturnLine);
+            sink.appendLine(ThroughAnsi(kStageCaptions[stage] + LifeStageAgeText(ages, stage)));
+        }
+        UseFileOn(Shelf::LifeStage, numbers.stages[stage], {}, sink.appendingTextLines());
     }
 }
 
@@ -164,11 +171,15 @@ PersonalNumbers ComputePersonalNumbers(const QString& birthDateText, const QStri
 
 void SelectPersonalTexts(const PersonalNumbers& numbers, TopicSink& sink)
 {
-    sink.appendLine(QString());
-    sink.appendLine(ThroughAnsi(kPersonalYearCaption + QString::number(numbers.year)));
-    sink.appendTextLines(Numbered(Shelf::PersonalYear, numbers.year));
-    sink.appendLine(kCarriageReturnLine);
-    sink.appendLine(kPersonalDayCaption + u' ' + QString::number(numbers.day));
+    if (sink.takesLines()) {
+        sink.appendLine(QString());
+        sink.appendLine(ThroughAnsi(kPersonalYearCaption + QString::number(numbers.year)));
+    }
+    UseFileOn(Shelf::PersonalYear, numbers.year, {}, sink.appendingTextLines());
+    if (sink.takesLines()) {
+        sink.appendLine(kCarriageReturnLine);
+        sink.appendLine(kPersonalDayCaption + u' ' + QString::number(numbers.day));
+    }
 }
 
 } // namespace zifarion

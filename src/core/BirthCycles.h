@@ -44,13 +44,14 @@ struct LifeStageNumbers {
 
 struct LifeStageAges {
     std::array<int, 3> boundaries{};
-    std::array<QString, 4> texts; // "до 28 лет." … "c 46 лет."
 };
 
 LifeStageNumbers ComputeLifeStageNumbers(const QString& birthDateText,
                                          DateCycleSteps* steps = nullptr);
 // `firstEnd` notes how the age at the end of the first stage came out.
 LifeStageAges ComputeLifeStageAges(int birthForce, NumberSteps* firstEnd = nullptr);
+// The ages of stage 0..3 as its heading gives them: "до 28 лет." … "c 46 лет.".
+QString LifeStageAgeText(const LifeStageAges& ages, std::size_t stage);
 
 // Per stage: a separator line, the heading of caption and ages, the text.
 void SelectLifeStageTexts(const LifeStageNumbers& numbers, const LifeStageAges& ages,

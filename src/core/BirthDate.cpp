@@ -1,7 +1,6 @@
 #include "BirthDate.h"
 
 #include <QCoreApplication>
-#include <QList>
 
 #include <algorithm>
 #include <array>
@@ -17,12 +16,14 @@ bool IsAsciiDigit(QChar character)
 
 BirthDate BirthDate::Read(QStringView text)
 {
-    const QList<QStringView> parts = text.split(u'.');
+    const qsizetype firstDot = text.indexOf(u'.');
+    const qsizetype secondDot = firstDot < 0 ? -1 : text.indexOf(u'.', firstDot + 1);
     std::array<QStringView, 3> digits;
-    if (parts.size() == 1 && text.size() == 8)
+    if (firstDot < 0 && text.size() == 8)
         digits = {text.sliced(0, 2), text.sliced(2, 2), text.sliced(4, 4)};
-    else if (parts.size() == 3)
-        digits = {parts[0], parts[1], parts[2]};
+    else if (secondDot >= 0 && text.indexOf(u'.', secondDot + 1) < 0)
+        digits = {text.first(firstDot), text.sliced(firstDot + 1, secondDot - firstDot - 1),
+                  text.sliced(secondDot + 1)};
     else
         return {QDate(), Fault::WrongForm};
     constexpr std::array<qsizetype, 3> kLongest = {2, 2, 4};
@@ -33,7 +34,8 @@ BirthDate BirthDate::Read(QStringView text)
                                  : !digits[i].isEmpty() && digits[i].size() <= kLongest[i];
         if (!digitsOnly || !fits)
             return {QDate(), Fault::WrongForm};
-        numbers[i] = digits[i].toInt();
+        for (const QChar digit : digits[i])
+            numbers[i] = numbers[i] * 10 + (digit.unicode() - u'0');
     }
     // The range is whole years, and four digits never pass its last.
     if (numbers[2] < kFirst.year())

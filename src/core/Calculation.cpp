@@ -8,13 +8,14 @@ namespace {
 // Notes the texts a topic selects instead of reading them.
 class RecordingSink final : public TopicSink {
 public:
-    explicit RecordingSink(QList<LibraryFile>& files) : m_files(files) {}
-    void loadWholeText(const LibraryFile& file) override { m_files << file; }
-    void appendTextLines(const LibraryFile& file) override { m_files << file; }
+    explicit RecordingSink(LibrarySelection& files) : m_files(files) {}
+    void loadWholeText(const LibraryFile& file) override { m_files.append(file); }
+    void appendTextLines(const LibraryFile& file) override { m_files.append(file); }
     void appendLine(const QString&) override {}
+    bool takesLines() const override { return false; }
 
 private:
-    QList<LibraryFile>& m_files;
+    LibrarySelection& m_files;
 };
 
 // Keeps each group of numbers as its topic computes it.

@@ -2,11 +2,9 @@
 
 #include "CalculationRequest.h"
 #include "CalculationSteps.h"
-#include "LibraryFile.h"
+#include "LibrarySelection.h"
 #include "NumberProfile.h"
 #include "Topics.h"
-
-#include <QList>
 
 #include <optional>
 
@@ -19,7 +17,7 @@ struct Calculation {
     CalculationRequest request;
     NumberProfile profile;
     TopicNumbers cycles;
-    QList<LibraryFile> files;
+    LibrarySelection files;
     std::optional<CalculationSteps> steps;
 };
 

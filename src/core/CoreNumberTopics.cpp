@@ -4,9 +4,8 @@ namespace zifarion {
 
 void SelectCoreNumberText(Shelf shelf, int number, TopicSink& sink)
 {
-    const QString key = QString::number(number);
-    if (ShelfHolds(shelf, key))
-        sink.loadWholeText(FileOn(shelf, key));
+    if (const LibraryFile* file = FindOnShelf(shelf, number))
+        sink.loadWholeText(*file);
 }
 
 } // namespace zifarion

@@ -2,6 +2,9 @@
 
 #include "StrictInt.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace zifarion {
 
 namespace {
@@ -30,6 +33,13 @@ bool HasFourDigitYear(QDate date)
 
 QString DateText(QDate date)
 {
+    QString text;
+    WriteDateText(date, text);
+    return text;
+}
+
+void WriteDateText(QDate date, QString& text)
+{
     int year = 0;
     int month = 0;
     int day = 0;
@@ -37,16 +47,18 @@ QString DateText(QDate date)
     // A year of at most four digits, as every date here has, is written directly.
     if (year >= 0 && year <= 9999) {
         const auto digit = [](int value) { return QChar(u'0' + value % 10); };
-        const QChar text[] = {digit(day / 10),    digit(day),        u'.',
-                              digit(month / 10),  digit(month),      u'.',
-                              digit(year / 1000), digit(year / 100), digit(year / 10),
-                              digit(year)};
-        return QString(text, std::size(text));
+        const QChar digits[] = {digit(day / 10),    digit(day),        u'.',
+                                digit(month / 10),  digit(month),      u'.',
+                                digit(year / 1000), digit(year / 100), digit(year / 10),
+                                digit(year)};
+        text.resize(std::size(digits));
+        std::copy(std::begin(digits), std::end(digits), text.data());
+        return;
     }
-    return QStringLiteral("%1.%2.%3")
-        .arg(date.day(), 2, 10, QLatin1Char('0'))
-        .arg(date.month(), 2, 10, QLatin1Char('0'))
-        .arg(date.year(), 4, 10, QLatin1Char('0'));
+    text = QStringLiteral("%1.%2.%3")
+               .arg(date.day(), 2, 10, QLatin1Char('0'))
+               .arg(date.month(), 2, 10, QLatin1Char('0'))
+               .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
 int DateDigitAt(const QString& dateText, int position)

@@ -9,6 +9,8 @@ namespace zifarion {
 // A date as the program writes it: dd.MM.yyyy with a zero-padded four-digit
 // year, so the digits always stand at the same places.
 QString DateText(QDate date);
+// The same into `text`, which keeps its memory from one date to the next.
+void WriteDateText(QDate date, QString& text);
 
 // A date whose year has four digits (1 to 9999): the program computes only
 // with such dates, since it reads the digits at fixed places. A system clock

@@ -3,7 +3,10 @@
 #include <QStringList>
 
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace zifarion {
 
@@ -60,33 +63,102 @@ QStringList KeysOf(const ShelfEntry& entry)
 }
 } // namespace
 
-bool ShelfHolds(Shelf shelf, const QString& key)
+namespace {
+// A key of up to eight ASCII characters packed into one integer, one byte a
+// character, so that a shelf is searched by comparing integers. 0 stands for
+// any key that cannot be packed, and no shelf has it.
+using PackedKey = std::uint64_t;
+
+PackedKey Pack(std::string_view key)
 {
-    static const auto keys = [] {
-        std::array<QStringList, kShelves.size()> all;
-        for (std::size_t i = 0; i < kShelves.size(); ++i)
-            all[i] = KeysOf(kShelves[i]);
-        return all;
-    }();
-    return keys[static_cast<std::size_t>(shelf)].contains(key);
+    if (key.empty() || key.size() > sizeof(PackedKey))
+        return 0;
+    PackedKey packed = 0;
+    for (const char c : key)
+        packed = packed << 8 | static_cast<unsigned char>(c);
+    return packed;
 }
 
-namespace {
-// The catalogue's texts, each knowing its place, and where each shelf begins.
+PackedKey Pack(QStringView key)
+{
+    char ascii[sizeof(PackedKey)];
+    if (key.size() > qsizetype(sizeof ascii))
+        return 0;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        if (key[i].unicode() > 0x7f)
+            return 0;
+        ascii[i] = static_cast<char>(key[i].unicode());
+    }
+    return Pack(std::string_view(ascii, static_cast<std::size_t>(key.size())));
+}
+
+// Most keys a selection asks for are a digit, or a digit, '-' and a digit
+// ("7", "7-0"): each has a place in a small table of its shelf, so that they
+// are found without a search.
+constexpr int kDigitKeys = 110;
+
+int DigitKeyPlace(int number, std::string_view suffix)
+{
+    if (number < 0 || number > 9)
+        return -1;
+    if (suffix.empty())
+        return number;
+    if (suffix.size() == 2 && suffix[0] == '-' && suffix[1] >= '0' && suffix[1] <= '9')
+        return 10 * (suffix[1] - '0' + 1) + number;
+    return -1;
+}
+
+int DigitKeyPlace(QStringView key)
+{
+    if (key.isEmpty() || key[0] < u'0' || key[0] > u'9' || key.size() > 3)
+        return -1;
+    const char suffix[] = {key.size() > 1 ? static_cast<char>(key[1].unicode()) : '\0',
+                           key.size() > 2 ? static_cast<char>(key[2].unicode()) : '\0'};
+    return DigitKeyPlace(key[0].digitValue(),
+                         std::string_view(suffix, static_cast<std::size_t>(key.size() - 1)));
+}
+
+// The catalogue's texts, each knowing its place, their keys packed, where
+// each shelf begins, and each shelf's texts with digit keys by DigitKeyPlace.
 struct Catalogue {
     QList<LibraryFile> files;
+    std::vector<PackedKey> keys;
     std::array<qsizetype, kShelves.size() + 1> shelfStarts{};
+    std::array<std::array<std::int16_t, kDigitKeys>, kShelves.size()> digitKeys{};
 
     Catalogue()
     {
         for (std::size_t shelf = 0; shelf < kShelves.size(); ++shelf) {
             shelfStarts[shelf] = files.size();
             const ShelfEntry& entry = kShelves[shelf];
-            for (const QString& key : KeysOf(entry))
+            digitKeys[shelf].fill(-1);
+            for (const QString& key : KeysOf(entry)) {
+                if (const int place = DigitKeyPlace(key); place >= 0)
+                    digitKeys[shelf][static_cast<std::size_t>(place)] =
+                        static_cast<std::int16_t>(files.size());
                 files << LibraryFile{ToQString(entry.folder), ToQString(entry.stem), key,
                                      static_cast<int>(files.size())};
+                keys.push_back(Pack(QStringView(key)));
+            }
         }
         shelfStarts.back() = files.size();
+    }
+
+    const LibraryFile* findDigitKey(Shelf shelf, int place) const
+    {
+        const int index =
+            digitKeys[static_cast<std::size_t>(shelf)][static_cast<std::size_t>(place)];
+        return index >= 0 ? &files[index] : nullptr;
+    }
+
+    const LibraryFile* find(Shelf shelf, PackedKey key) const
+    {
+        const auto place = static_cast<std::size_t>(shelf);
+        for (qsizetype i = shelfStarts[place]; key != 0 && i < shelfStarts[place + 1]; ++i) {
+            if (keys[static_cast<std::size_t>(i)] == key)
+                return &files[i];
+        }
+        return nullptr;
     }
 };
 
@@ -97,18 +169,41 @@ const Catalogue& TheCatalogue()
 }
 } // namespace
 
-// A text of the library is handed out as the catalogue holds it, so that its
-// names are shared, not made again.
-LibraryFile FileOn(Shelf shelf, const QString& key)
+bool ShelfHolds(Shelf shelf, QStringView key)
+{
+    return FindOnShelf(shelf, key) != nullptr;
+}
+
+const LibraryFile* FindOnShelf(Shelf shelf, QStringView key)
 {
     const Catalogue& catalogue = TheCatalogue();
-    const auto place = static_cast<std::size_t>(shelf);
-    for (qsizetype i = catalogue.shelfStarts[place]; i < catalogue.shelfStarts[place + 1]; ++i) {
-        if (catalogue.files[i].key == key)
-            return catalogue.files[i];
-    }
+    if (const int place = DigitKeyPlace(key); place >= 0)
+        return catalogue.findDigitKey(shelf, place);
+    return catalogue.find(shelf, Pack(key));
+}
+
+// A text of the library is handed out as the catalogue holds it, so that its
+// names are shared, not made again.
+LibraryFile FileOn(Shelf shelf, QStringView key)
+{
+    if (const LibraryFile* file = FindOnShelf(shelf, key))
+        return *file;
     const ShelfEntry& entry = EntryOf(shelf);
-    return {ToQString(entry.folder), ToQString(entry.stem), key};
+    return {ToQString(entry.folder), ToQString(entry.stem), key.toString()};
+}
+
+const LibraryFile* FindOnShelf(Shelf shelf, int number, std::string_view suffix)
+{
+    const Catalogue& catalogue = TheCatalogue();
+    if (const int place = DigitKeyPlace(number, suffix); place >= 0)
+        return catalogue.findDigitKey(shelf, place);
+    char key[sizeof(PackedKey)];
+    const auto [end, fault] = std::to_chars(key, key + sizeof key, number);
+    const auto length = static_cast<std::size_t>(end - key);
+    if (fault != std::errc() || length + suffix.size() > sizeof key)
+        return nullptr;
+    suffix.copy(end, suffix.size());
+    return catalogue.find(shelf, Pack(std::string_view(key, length + suffix.size())));
 }
 
 const QList<LibraryFile>& LibraryCatalogue()

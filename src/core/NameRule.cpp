@@ -3,6 +3,8 @@
 #include "NameCase.h"
 #include "NumberProfile.h"
 
+#include <algorithm>
+
 namespace zifarion {
 
 qsizetype CharacterCount(QStringView text)
@@ -15,17 +17,43 @@ qsizetype CharacterCount(QStringView text)
     return count;
 }
 
+namespace {
+// Text that NFC leaves as it is, whatever stands beside what: Latin and the
+// rest below the combining marks, and Cyrillic but for its combining signs.
+// Each of these characters has an upper case of one character in the BMP.
+bool KeptByNfc(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t code = c.unicode();
+        return code < 0x300 || (code >= 0x400 && code < 0x483) || (code >= 0x48a && code < 0x530);
+    });
+}
+} // namespace
+
 CheckedName CheckName(QStringView typed)
 {
     CheckedName checked;
-    checked.name = UpperCaseName(typed.toString().normalized(QString::NormalizationForm_C));
+    CheckName(typed, checked);
+    return checked;
+}
+
+void CheckName(QStringView typed, CheckedName& checked)
+{
+    if (KeptByNfc(typed)) {
+        checked.name.resize(typed.size());
+        std::transform(typed.begin(), typed.end(), checked.name.begin(), [](QChar c) {
+            return QChar(static_cast<char16_t>(QChar::toUpper(c.unicode())));
+        });
+    } else {
+        checked.name = UpperCaseName(typed.toString().normalized(QString::NormalizationForm_C));
+    }
+    checked.fault = CheckedName::Fault::None;
     if (checked.name.isEmpty())
         checked.fault = CheckedName::Fault::Empty;
     else if (CharacterCount(checked.name) > kMaxNameLength)
         checked.fault = CheckedName::Fault::TooLong;
     else if (SumNameLetters(checked.name).whole == 0)
         checked.fault = CheckedName::Fault::NoLetterThatCounts;
-    return checked;
 }
 
 } // namespace zifarion

@@ -21,6 +21,9 @@ struct CheckedName {
 };
 
 CheckedName CheckName(QStringView typed);
+// The same into `checked`, whose name keeps its memory from one name to the
+// next, so that a batch checks its names without allocating.
+void CheckName(QStringView typed, CheckedName& checked);
 
 // The number of characters of `text`: a surrogate pair counts once.
 qsizetype CharacterCount(QStringView text);

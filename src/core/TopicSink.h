@@ -18,6 +18,19 @@ public:
     virtual void appendTextLines(const LibraryFile& file) = 0;
     // One line of the program's own, such as a heading.
     virtual void appendLine(const QString& line) = 0;
+    // False for a sink that only notes which texts are chosen: the lines of
+    // the program's own are then not made for it.
+    virtual bool takesLines() const { return true; }
+
+    // The text as a whole or line by line, for UseFileOn.
+    auto loadingWholeText()
+    {
+        return [this](const LibraryFile& file) { loadWholeText(file); };
+    }
+    auto appendingTextLines()
+    {
+        return [this](const LibraryFile& file) { appendTextLines(file); };
+    }
 };
 
 } // namespace zifarion

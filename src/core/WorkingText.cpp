@@ -133,7 +133,8 @@ void WriteLifeStages(WorkingWriter& out, const Calculation& calculation)
     for (std::size_t i = 0; i < steps.results.size(); ++i) {
         const QString line =
             (ordinals[i] + u':').leftJustified(kCaptionWidth) + StepsLine(steps.results[i]);
-        out.line(line.leftJustified(kCaptionWidth + 18) + calculation.cycles.stageAges.texts[i]);
+        out.line(line.leftJustified(kCaptionWidth + 18) +
+                 LifeStageAgeText(calculation.cycles.stageAges, i));
     }
     out.steps(QStringLiteral("Конец первого этапа"), calculation.steps->firstStageEnd,
               QStringLiteral("   (36 − число силы рождения; дальше этапы по 9 лет)"));

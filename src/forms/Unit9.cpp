@@ -40,7 +40,7 @@ void TForm9::lifeStageNumbers(const LifeStageNumbers& numbers)
 void TForm9::lifeStageAges(const LifeStageAges& ages)
 {
     for (std::size_t i = 0; i < ageLabels.size(); ++i) {
-        ageLabels[i]->setText(ages.texts[i]);
+        ageLabels[i]->setText(LifeStageAgeText(ages, i));
         FitCaption(ageLabels[i]);
     }
 }

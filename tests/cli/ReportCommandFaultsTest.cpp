@@ -3,7 +3,9 @@
 #include "SmallDisk.h"
 
 #include "cli/BatchInput.h"
+#include "cli/JsonObject.h"
 #include "cli/ReportCommand.h"
+#include "cli/Request.h"
 #include "textlib/SavedReport.h"
 
 #include <QDir>
@@ -143,6 +145,36 @@ TEST(BatchLines, TheReaderGivesEveryLineWhereverTheBuffersEnd)
     std::fclose(in);
 }
 
+// One reader reads a batch's lines one after another into the same memory;
+// each line gives what reading it alone gives, whatever came before it.
+TEST(BatchLines, AReaderGivesForEachLineWhatReadingItAloneGives)
+{
+    const QByteArray lines[] = {
+        "АЛЕКСАНДРААА;10.01.1960",
+        "ИЯ;5.3.1980",
+        "\xef\xbb\xbfОЛЕГ;02021992",
+        "no separator",
+        "ЁЖ;31.02.2000",
+        "й;01.01.0001",
+        "",
+        "\xff;01.01.2000",
+        "ОЧЕНЬДЛИННОЕИМЯ;01.01.2000",
+        "ИВАН;01.02.1990",
+        "И\xcc\x86;29.02.2024",
+    };
+    for (const InputEncoding encoding : {InputEncoding::Utf8, InputEncoding::Windows1251}) {
+        BatchLineReader reader(encoding);
+        for (const QByteArray& line : lines) {
+            SCOPED_TRACE(line.toStdString());
+            const Request& read = reader.read(line, false);
+            const Request alone = ParseBatchLine(line, false, encoding);
+            EXPECT_EQ(read.name, alone.name);
+            EXPECT_EQ(read.dateText, alone.dateText);
+            EXPECT_EQ(read.error, alone.error);
+        }
+    }
+}
+
 // However long the input, an error quotes its first 40 characters.
 TEST(BatchLines, ErrorsQuoteAtMostFortyCharacters)
 {
@@ -204,6 +236,21 @@ TEST(JsonStrings, CharactersOutsideTheBmpStayWholeAndAByteOrderMarkIsEscaped)
         "{\"name\":\"\\\"\xf0\x9f\x98\x80\xd0\x90\\\\\\u0009\xf0\x9f\x98\x80\\ufeff\""))
         << run.out.toStdString();
     EXPECT_EQ(Object(run.out)["name"].toString(), name);
+}
+
+// Every character is written in UTF-8 as QString::toUtf8 writes it, a lone
+// half of a surrogate pair as '?', and pairs whole.
+TEST(JsonStrings, CharactersAreWrittenAsToUtf8WritesThem)
+{
+    QString text;
+    for (char32_t code = 0x20; code <= 0xffff; ++code) {
+        if (code != u'"' && code != u'\\' && code != 0xfeff)
+            text += QChar(static_cast<char16_t>(code));
+    }
+    text += QStringLiteral("😀\U0010FFFF") + QChar(0xd83d) + u'x' + QChar(0xde00);
+    std::string json;
+    AppendJsonString(json, text);
+    EXPECT_EQ(QByteArray::fromStdString(json), '"' + text.toUtf8() + '"');
 }
 
 // --out takes what the command prints wherever that goes.

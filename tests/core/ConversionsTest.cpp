@@ -2,6 +2,7 @@
 #include "core/AnsiCodec.h"
 #include "core/Error.h"
 #include "core/NameCase.h"
+#include "core/NameRule.h"
 #include "core/StrictInt.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,45 @@ TEST(UpperCaseName, EachCharacterTakesItsUpperCaseOnlyWhereThatIsOneCharacter)
     // A lone half of a surrogate pair is kept as it came.
     const QString lone = QString(QChar(0xd801)) + QStringLiteral("a");
     EXPECT_EQ(UpperCaseName(lone), QString(QChar(0xd801)) + QStringLiteral("A"));
+}
+
+// A name is taken in NFC and then in upper case. Most names are taken
+// without normalizing them; each character, alone and beside combining
+// marks, comes out as normalizing and upper-casing it gives.
+TEST(CheckName, TakesEachCharacterAsNormalizingAndUpperCasingGive)
+{
+    const auto expected = [](const QString& typed) {
+        return UpperCaseName(typed.normalized(QString::NormalizationForm_C));
+    };
+    CheckedName reused;
+    for (char32_t code = 1; code <= 0xffff; ++code) {
+        if (QChar::isSurrogate(code))
+            continue;
+        const QString character(QChar(static_cast<char16_t>(code)));
+        const QStringList typedForms = {
+            character, character + QChar(u'\u0306'), character + QChar(u'\u0301'),
+            QStringLiteral("\u0418") + character, QStringLiteral("\u0306") + character};
+        for (const QString& typed : typedForms) {
+            CheckName(typed, reused);
+            ASSERT_EQ(reused.name, expected(typed)) << "U+" << std::hex << static_cast<unsigned>(code);
+            ASSERT_EQ(CheckName(typed).name, reused.name);
+        }
+    }
+}
+
+// One CheckedName reused for name after name, as a batch reuses it, gives
+// what a fresh one gives for each.
+TEST(CheckName, AReusedResultHoldsNothingOfTheNameBefore)
+{
+    CheckedName reused;
+    for (const QString typed :
+         {"александр", "ия", "", "и\u0306ога", "abc", "ОЧЕНЬДЛИННОЕИМЯ", "ёж"}) {
+        SCOPED_TRACE(typed.toStdString());
+        CheckName(typed, reused);
+        const CheckedName fresh = CheckName(typed);
+        EXPECT_EQ(reused.name, fresh.name);
+        EXPECT_EQ(reused.fault, fresh.fault);
+    }
 }
 
 } // namespace

@@ -44,7 +44,7 @@ FieldTexts Inputs(const QString& name, const QString& dateText)
     return inputs;
 }
 
-QList<LibraryFile> SelectedFiles(const QString& name, const QString& dateText, const QString& today)
+LibrarySelection SelectedFiles(const QString& name, const QString& dateText, const QString& today)
 {
     return Calculate({name, dateText, today}).value().files;
 }
@@ -229,7 +229,7 @@ TEST(LifeStagesTopic, ExampleGivesTheStageLinesAndTexts)
             "line: \r", "line: Второй жизненый этап:c 28 до 37 лет.", "TimeStage/TimeStage(5).txt",
             "line: \r", "line: Третий жизненый этап:c 37 до 46 лет.", "TimeStage/TimeStage(4).txt",
             "line: \r", "line: Четвёртый жизненый этап:c 46 лет.", "TimeStage/TimeStage(3).txt"}));
-    EXPECT_EQ(ComputeLifeStageAges(8).texts[1].at(0), QChar(u'c')); // Latin c
+    EXPECT_EQ(LifeStageAgeText(ComputeLifeStageAges(8), 1).at(0), QChar(u'c')); // Latin c
 }
 
 TEST(LifeStagesTopic, NumbersOfOtherDatesAndBirthForces)
@@ -317,13 +317,41 @@ TEST(LibraryCatalogue, HandsOutItsOwnEntriesThatKnowTheirPlaces)
     const QList<LibraryFile>& catalogue = LibraryCatalogue();
     for (qsizetype i = 0; i < catalogue.size(); ++i)
         EXPECT_EQ(catalogue[i].index, i);
-    const LibraryFile sevenNone = FileOn(Shelf::Intensity, "7-0");
+    const LibraryFile sevenNone = FileOn(Shelf::Intensity, u"7-0");
     ASSERT_GE(sevenNone.index, 0);
     EXPECT_EQ(catalogue[sevenNone.index].relativePath(), "Tintetification/Tintification(7-0).txt");
     // A key the shelf does not have names a file all the same, outside the catalogue.
-    const LibraryFile outside = FileOn(Shelf::LifeStage, "12");
+    const LibraryFile outside = FileOn(Shelf::LifeStage, u"12");
     EXPECT_EQ(outside.relativePath(), "TimeStage/TimeStage(12).txt");
     EXPECT_EQ(outside.index, -1);
+}
+
+// Every text is found by its key, and by its number and suffix where its key
+// is a number with one ("7", "7-0", "12-5"), as the catalogue holds it.
+TEST(LibraryCatalogue, FindsEachTextByItsKeyAndByItsNumber)
+{
+    const QList<LibraryFile>& catalogue = LibraryCatalogue();
+    for (int shelfNumber = 0; shelfNumber <= static_cast<int>(Shelf::Pair); ++shelfNumber) {
+        const auto shelf = static_cast<Shelf>(shelfNumber);
+        for (const LibraryFile& file : catalogue) {
+            const LibraryFile* found = FindOnShelf(shelf, file.key);
+            if (found == nullptr)
+                continue;
+            EXPECT_EQ(found->key, file.key);
+            EXPECT_EQ(FileOn(shelf, file.key), *found);
+            const qsizetype dash = file.key.indexOf(u'-');
+            const QString number = dash < 0 ? file.key : file.key.left(dash);
+            const QByteArray suffix = dash < 0 ? QByteArray() : file.key.mid(dash).toLatin1();
+            EXPECT_EQ(FindOnShelf(shelf, number.toInt(), suffix.toStdString()), found)
+                << file.relativePath().toStdString();
+        }
+        for (const char* missing : {"", "10", "-1", "1-", "1--5", "123456789", "Ж"}) {
+            EXPECT_EQ(FindOnShelf(shelf, QString::fromUtf8(missing)), nullptr) << missing;
+            EXPECT_FALSE(ShelfHolds(shelf, QString::fromUtf8(missing))) << missing;
+        }
+        EXPECT_EQ(FindOnShelf(shelf, -1), nullptr);
+        EXPECT_EQ(FindOnShelf(shelf, 10, "-5"), nullptr);
+    }
 }
 
 } // namespace
