@@ -4,8 +4,7 @@
 #include "cli/ReportCommand.h"
 #include "cli/Request.h"
 #include "cli/RequestReport.h"
-#include "textlib/CachedLibraryReader.h"
-#include "textlib/SavedReport.h"
+#include "textlib/PreparedReports.h"
 #include "textlib/TextLibrary.h"
 
 #include <QFile>
@@ -82,11 +81,10 @@ void BM_ReportsInMemory(benchmark::State& state)
     // As the command does, so that both keep their memory alike.
     cli::KeepFreedMemory();
     for (auto _ : state) {
-        CachedLibraryReader reader(texts);
+        PreparedReports reports(texts, ReportEncoding::Windows1251);
         for (const QByteArray& line : people) {
             const cli::Request request = cli::ParseBatchLine(line, false);
-            benchmark::DoNotOptimize(
-                SavedReportBytes(cli::RequestReport(request, today, reader)).size());
+            benchmark::DoNotOptimize(cli::RequestReportBytes(request, today, reports).size());
         }
     }
     state.SetItemsProcessed(state.iterations() * kPeople);

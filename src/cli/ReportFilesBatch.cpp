@@ -44,7 +44,7 @@ ReportFilesBatch::ReportFilesBatch(const QString& folder, QString todayText,
                                    const TextLibrary& library, const Streams& streams,
                                    ReportEncoding encoding)
     : m_folder(folder.endsWith(u'/') ? folder : folder + u'/'), m_todayText(std::move(todayText)),
-      m_reader(library), m_streams(streams), m_encoding(encoding)
+      m_reports(library, encoding), m_streams(streams)
 {
     m_savers.setMaxThreadCount(kSavers);
 }
@@ -61,8 +61,7 @@ void ReportFilesBatch::take(qint64 lineNumber, const Request& request)
         m_lines.push_back({lineNumber, Failed(request.error)});
     } else {
         try {
-            const QByteArray bytes =
-                SavedReportBytes(RequestReport(request, m_todayText, m_reader), m_encoding);
+            const QByteArray bytes = RequestReportBytes(request, m_todayText, m_reports);
             auto failure = std::make_shared<std::promise<QString>>();
             m_lines.push_back({lineNumber, failure->get_future()});
             m_savers.start(

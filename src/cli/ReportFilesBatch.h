@@ -2,7 +2,7 @@
 
 #include "Batch.h"
 
-#include "textlib/CachedLibraryReader.h"
+#include "textlib/PreparedReports.h"
 #include "textlib/SavedReport.h"
 
 #include <QThreadPool>
@@ -45,9 +45,8 @@ private:
 
     QString m_folder;
     QString m_todayText;
-    CachedLibraryReader m_reader;
+    PreparedReports m_reports;
     Streams m_streams;
-    ReportEncoding m_encoding;
     bool m_allGood = true;
     std::deque<Line> m_lines;
     // Each save waits for the disk to hold the file; several at once keep the
