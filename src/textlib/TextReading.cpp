@@ -46,6 +46,26 @@ QByteArray ReadBytes(InputFile& file, std::optional<ReadFault>& failure)
     }
 }
 
+// Whether the bytes from `start`, the first beyond ASCII, can begin a UTF-8
+// character: a lead byte of a sequence of two to four followed by as many
+// continuation bytes. Russian letters in Windows-1251 never can, so such a
+// text is told apart at its first letter.
+bool MayStartUtf8Character(QByteArrayView bytes, qsizetype start)
+{
+    const auto lead = static_cast<unsigned char>(bytes[start]);
+    const qsizetype length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                             : lead >= 0xe0 && lead <= 0xef ? 3
+                             : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                            : 0;
+    if (length == 0 || start + length > bytes.size())
+        return false;
+    for (qsizetype i = start + 1; i < start + length; ++i) {
+        if ((static_cast<unsigned char>(bytes[i]) & 0xc0) != 0x80)
+            return false;
+    }
+    return true;
+}
+
 // A text saved as UTF-8, as today's editors save it: a UTF-8 mark, or valid
 // UTF-8 with at least one character beyond ASCII. A Windows-1251 text with
 // Russian letters is never valid UTF-8, so the two cannot be mistaken.
@@ -53,7 +73,9 @@ bool IsUtf8Text(QByteArrayView bytes)
 {
     if (bytes.startsWith(kUtf8Mark))
         return true;
-    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte >= 0; }))
+    const auto beyondAscii =
+        std::find_if(bytes.begin(), bytes.end(), [](char byte) { return byte < 0; });
+    if (beyondAscii == bytes.end() || !MayStartUtf8Character(bytes, beyondAscii - bytes.begin()))
         return false;
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString decoded = decoder.decode(bytes);
@@ -63,9 +85,12 @@ bool IsUtf8Text(QByteArrayView bytes)
 // Appends `bytes` to `line`, leaving out every CR.
 void AppendWithoutCarriageReturns(QByteArray& line, QByteArrayView bytes)
 {
-    for (const char byte : bytes) {
-        if (byte != '\r')
-            line += byte;
+    for (qsizetype start = 0; start < bytes.size();) {
+        qsizetype end = bytes.indexOf('\r', start);
+        if (end < 0)
+            end = bytes.size();
+        line.append(bytes.sliced(start, end - start));
+        start = end + 1;
     }
 }
 
