@@ -41,8 +41,9 @@ run: build
 # that need only a plain build of the programs. CI runs this.
 test: sanitize checks
 
+# Every benchmark once, each figure printed beside its goal (bench/summary.py).
 bench: build
-	$(BUILD_DIR)/bin/zifarion-bench
+	python3 bench/summary.py $(BUILD_DIR)
 
 package: build
 	cmake --build $(BUILD_DIR) --target package

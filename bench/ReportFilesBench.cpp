@@ -1,4 +1,5 @@
 #include "GeneratedLibrary.h"
+#include "GeneratedPeople.h"
 
 #include "cli/FreedMemory.h"
 #include "cli/ReportCommand.h"
@@ -8,7 +9,6 @@
 #include "textlib/TextLibrary.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -21,27 +21,6 @@ namespace {
 
 constexpr int kPeople = 500;
 
-// Batch lines of names of 1 to 12 Cyrillic capitals and real dates, the
-// same every run.
-QList<QByteArray> People()
-{
-    QRandomGenerator random(1960);
-    QList<QByteArray> lines;
-    for (int i = 0; i < kPeople; ++i) {
-        QString name;
-        const int length = 1 + random.bounded(12);
-        for (int j = 0; j < length; ++j)
-            name += QChar(u'А' + random.bounded(32));
-        lines << QStringLiteral("%1;%2.%3.%4")
-                     .arg(name)
-                     .arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'))
-                     .arg(1 + random.bounded(12), 2, 10, QLatin1Char('0'))
-                     .arg(1900 + random.bounded(125))
-                     .toUtf8();
-    }
-    return lines;
-}
-
 // zifarion-report --batch FILE --out-dir DIR: every report saved as a file.
 void BM_ReportFilesBatch(benchmark::State& state)
 {
@@ -49,7 +28,8 @@ void BM_ReportFilesBatch(benchmark::State& state)
     QTemporaryDir folder;
     const QString batch = folder.filePath(QStringLiteral("people.txt"));
     QFile file(batch);
-    if (!file.open(QIODevice::WriteOnly) || file.write(People().join('\n') + '\n') < 0) {
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(GeneratedPeople(kPeople).join('\n') + '\n') < 0) {
         state.SkipWithError("cannot write the batch");
         return;
     }
@@ -75,7 +55,7 @@ BENCHMARK(BM_ReportFilesBatch)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ReportsInMemory(benchmark::State& state)
 {
     GeneratedLibrary library;
-    const QList<QByteArray> people = People();
+    const QList<QByteArray> people = GeneratedPeople(kPeople);
     const TextLibrary texts(library.root());
     const QString today = QStringLiteral("14.12.2025");
     // As the command does, so that both keep their memory alike.

@@ -2,13 +2,15 @@
 # Times Zifarion's start-up to the main window's first paint, with the splash
 # wait set to zero, beside a bare one-window Qt program, and prints the median
 # CPU and wall times of each and the median ratio of pairs run in turn.
-# Usage: bench/startup.sh [RUNS] (default 15); expects a build in ./build
-# (make build). Runs on the offscreen platform unless QT_QPA_PLATFORM is set.
+# Usage: bench/startup.sh [RUNS [BUILD_DIR]] (default 15 and ./build, as
+# make build leaves it). Runs on the offscreen platform unless QT_QPA_PLATFORM
+# is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
-program=build/bin/zifarion-startup-bench
-bare=build/bin/zifarion-bare-window
+build=${2:-build}
+program=$build/bin/zifarion-startup-bench
+bare=$build/bin/zifarion-bare-window
 for binary in "$program" "$bare"; do
     [ -x "$binary" ] || { echo "build first: make build" >&2; exit 2; }
 done
