@@ -15,20 +15,22 @@ if [ -z "${DISPLAY:-}" ]; then
     for tool in Xvfb openbox xprop; do
         command -v "$tool" >/dev/null || { echo "$tool is missing: make setup" >&2; exit 2; }
     done
-    display=:$((90 + RANDOM % 100))
+    # Xvfb takes a free display number and writes it to the pipe once it listens.
     wm=""
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    exec {number}< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
     xvfb=$!
     trap 'kill "$wm" "$xvfb" 2>/dev/null || true; wait' EXIT
-    export DISPLAY=$display
-    for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.05; done
+    read -r -t 10 -u "$number" display || { echo "Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=:$display
     openbox >/dev/null 2>&1 &
     wm=$!
-    # The window manager is in charge once it names itself on the root window.
+    # The window manager names itself on the root window early in its start-up,
+    # and gives new windows the focus only once that is over.
     for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.05
     done
+    sleep 0.5
 fi
 # The waltz plays on, as on a machine with sound, unless the caller chose a driver.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
