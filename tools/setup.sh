@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config clang-format
-    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libx11-dev
+    qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev libx11-dev libxtst-dev
     libqt6sql6-sqlite
     libsdl2-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-sil-andika fonts-liberation2
-    xvfb xauth sox hunspell hunspell-ru python3
+    xvfb xauth openbox x11-utils sox hunspell hunspell-ru python3
     xdotool imagemagick librsvg2-bin
     qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
     g++-mingw-w64-x86-64-posix
