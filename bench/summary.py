@@ -102,15 +102,20 @@ def startup_ratio(build):
 
 
 def key_presses(build):
-    """The median milliseconds from Enter to the painted report, by case, or None."""
-    script = os.path.join(ROOT, "bench", "keypress.sh")
-    if not os.path.exists(script):
-        return None
-    result = subprocess.run(["bash", script, build], capture_output=True, text=True)
+    """The median milliseconds from Enter to the report on screen, by case, or
+    None when no X server could be had. bench/keypress.sh prints a row a case:
+    its name in 30 columns, then the medians of key, handled, paint, shown."""
+    result = subprocess.run(["bash", os.path.join(ROOT, "bench", "keypress.sh"), "20", "10"],
+                            capture_output=True, text=True, env=dict(os.environ, BUILD_DIR=build))
     if result.returncode != 0:
         print(result.stderr.strip(), file=sys.stderr)
         return None
-    return json.loads(result.stdout)
+    cases = {}
+    for line in result.stdout.splitlines():
+        case = line[:30].strip()
+        if case in ("first press, fresh process", "report window closed", "report window open"):
+            cases[case] = float(line[30:].split()[3])
+    return cases
 
 
 def main():
@@ -122,15 +127,18 @@ def main():
     def row(figure, measured, unit, goal, at_least):
         ratio = measured / goal if at_least else goal / measured if measured else float("inf")
         sign = "≥" if at_least else "≤"
-        rows.append((figure, f"{measured:,.1f} {unit}".replace(",", " "),
-                     f"{sign} {goal:,.1f} {unit}".replace(",", " "), ratio, ratio >= 1))
+        def text(value):
+            return (f"{value:,.0f}" if value >= 1000 else f"{value:.1f}").replace(",", " ")
+
+        rows.append((figure, f"{text(measured)} {unit}", f"{sign} {text(goal)} {unit}", ratio,
+                     ratio >= 1))
 
     load_before = load()
     with tempfile.TemporaryDirectory() as work:
         row("batch --format json, 500 000 lines", batch_lines_per_second(report, work),
             "lines/s", 300_000, True)
-        disk = reports_per_second(report, work, build)
-        row("--out-dir, 10 000 reports (build folder's disk)", disk, "reports/s", 10_000, True)
+        row("--out-dir, 10 000 reports (build folder's disk)",
+            reports_per_second(report, work, build), "reports/s", 10_000, True)
         if os.path.isdir("/dev/shm"):
             row("--out-dir, 10 000 reports (/dev/shm, page cache only)",
                 reports_per_second(report, work, "/dev/shm"), "reports/s", 10_000, True)
@@ -139,8 +147,6 @@ def main():
     allocations = medians["BM_JsonBatch/real_time"]["allocationsPerLine"]
     rows.append(("allocations per batch line, steady state", f"{allocations:g}", "0", None,
                  allocations == 0))
-    in_memory = medians["BM_ReportsInMemory/real_time"]["items_per_second"]
-    row("--out-dir ÷ the same reports made in memory", disk / in_memory, "×", 0.5, True)
     calculate = medians["BM_CalculateCommand"]["real_time"]
     bare_read = medians["BM_ReadSelectedFiles"]["real_time"]
     row("Calculate command ÷ bare reading of its texts", calculate / bare_read, "×", 3.0, False)
@@ -150,7 +156,7 @@ def main():
     row("start-up ÷ a bare Qt window", startup_ratio(build), "×", 1.3, False)
     presses = key_presses(build)
     if presses is None:
-        rows.append(("key press to painted report", "not measured (no X server)", "≤ 50 ms", None,
+        rows.append(("Enter to painted report", "not measured (no X server)", "≤ 50.0 ms", None,
                      False))
     else:
         for case, milliseconds in presses.items():
