@@ -83,7 +83,8 @@ TEST(CheckName, TakesEachCharacterAsNormalizingAndUpperCasingGive)
             QStringLiteral("\u0418") + character, QStringLiteral("\u0306") + character};
         for (const QString& typed : typedForms) {
             CheckName(typed, reused);
-            ASSERT_EQ(reused.name, expected(typed)) << "U+" << std::hex << static_cast<unsigned>(code);
+            ASSERT_EQ(reused.name, expected(typed))
+                << "U+" << std::hex << static_cast<unsigned>(code);
             ASSERT_EQ(CheckName(typed).name, reused.name);
         }
     }
