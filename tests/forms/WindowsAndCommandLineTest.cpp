@@ -10,7 +10,9 @@
 #include "forms/Unit1.h"
 #include "forms/Unit13.h"
 #include "platform/FakePlatform.h"
+#include "textlib/PreparedReports.h"
 #include "textlib/Report.h"
+#include "textlib/SavedReport.h"
 #include "textlib/TextLibrary.h"
 
 #include <QLineEdit>
@@ -23,7 +25,8 @@ using namespace zifarion;
 namespace {
 
 // For the same name, birth date and day, the report window shows exactly the
-// report that zifarion-report composes: both run the same code.
+// report that zifarion-report composes: both run the same code. Saved, it
+// holds exactly the bytes that --out-dir joins from its prepared texts.
 TEST(WindowsAndCommandLine, MakeTheSameReport)
 {
     const FixtureLibrary library;
@@ -58,10 +61,15 @@ TEST(WindowsAndCommandLine, MakeTheSameReport)
         ASSERT_EQ(platform.calls.filter(QStringLiteral("error")), QStringList());
 
         const QString dateText = DateText(row.birth);
-        const QString composed = ComposeReport(
-            Calculate({row.name, dateText, DateText(row.today)}).value(), TextLibrary());
+        const Calculation calculation =
+            Calculate({row.name, dateText, DateText(row.today)}).value();
+        const QString composed = ComposeReport(calculation, TextLibrary());
         EXPECT_EQ(forms.Form13->memoText().text(), composed);
         EXPECT_FALSE(composed.isEmpty());
+        for (const ReportEncoding encoding : {ReportEncoding::Windows1251, ReportEncoding::Utf8}) {
+            EXPECT_EQ(PreparedReports(TextLibrary(), encoding).reportBytes(calculation),
+                      SavedReportBytes(forms.Form13->memoText().text(), encoding));
+        }
     }
 }
 
