@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -110,7 +111,8 @@ int DigitKeyPlace(int number, std::string_view suffix)
 
 int DigitKeyPlace(QStringView key)
 {
-    if (key.isEmpty() || key[0] < u'0' || key[0] > u'9' || key.size() > 3)
+    if (key.isEmpty() || key[0] < u'0' || key[0] > u'9' || key.size() > 3 ||
+        std::any_of(key.begin(), key.end(), [](QChar c) { return c.unicode() > 0x7f; }))
         return -1;
     const char suffix[] = {key.size() > 1 ? static_cast<char>(key[1].unicode()) : '\0',
                            key.size() > 2 ? static_cast<char>(key[2].unicode()) : '\0'};

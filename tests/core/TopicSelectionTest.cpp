@@ -345,7 +345,7 @@ TEST(LibraryCatalogue, FindsEachTextByItsKeyAndByItsNumber)
             EXPECT_EQ(FindOnShelf(shelf, number.toInt(), suffix.toStdString()), found)
                 << file.relativePath().toStdString();
         }
-        for (const char* missing : {"", "10", "-1", "1-", "1--5", "123456789", "Ж"}) {
+        for (const char* missing : {"", "10", "-1", "1-", "1--5", "123456789", "Ж", "7-а", "7а"}) {
             EXPECT_EQ(FindOnShelf(shelf, QString::fromUtf8(missing)), nullptr) << missing;
             EXPECT_FALSE(ShelfHolds(shelf, QString::fromUtf8(missing))) << missing;
         }
