@@ -115,7 +115,7 @@ Request ParseBatchLine(QByteArrayView line, bool cut, InputEncoding encoding)
 const Request& BatchLineReader::read(QByteArrayView line, bool cut)
 {
     if (m_encoding == InputEncoding::Windows1251) {
-        m_text = FromAnsi(line);
+        FromAnsi(line, m_text);
     } else {
         // A byte-order mark at the start of the line (Notepad's first line) is dropped.
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);

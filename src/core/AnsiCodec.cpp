@@ -77,14 +77,28 @@ qsizetype ToAnsiPrefix(QStringView text, char* out, qsizetype capacity)
     return written;
 }
 
-QString FromAnsi(QByteArrayView bytes)
+namespace {
+// The characters of `bytes` into `text`, which holds as many.
+void Decode(QByteArrayView bytes, QString& text)
 {
     const CodePage& codePage = Windows1251();
-    QString text(bytes.size(), Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (qsizetype i = 0; i < bytes.size(); ++i)
         out[i] = codePage.characters[static_cast<unsigned char>(bytes[i])];
+}
+} // namespace
+
+QString FromAnsi(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    Decode(bytes, text);
     return text;
+}
+
+void FromAnsi(QByteArrayView bytes, QString& text)
+{
+    text.resize(bytes.size());
+    Decode(bytes, text);
 }
 
 QString ThroughAnsi(QStringView text)

@@ -17,6 +17,8 @@ QByteArray ToAnsi(QStringView text);
 // `out` without allocating; returns how many were written.
 qsizetype ToAnsiPrefix(QStringView text, char* out, qsizetype capacity);
 QString FromAnsi(QByteArrayView bytes);
+// The same into `text`, which keeps its memory from one call to the next.
+void FromAnsi(QByteArrayView bytes, QString& text);
 
 // Text taken to the code page and back: what survives a save or a read.
 QString ThroughAnsi(QStringView text);
