@@ -72,21 +72,7 @@ public:
         AppendJsonString(m_json, text);
         return *this;
     }
-    // Library texts by their paths below the library root.
-    template <typename Files> JsonObject& files(std::string_view name, const Files& files)
-    {
-        key(name).m_json += '[';
-        bool first = true;
-        for (const LibraryFile& file : files) {
-            if (!first)
-                m_json += ',';
-            first = false;
-            AppendFile(file);
-        }
-        m_json += ']';
-        return *this;
-    }
-    // The texts of a calculation, their paths written as prepared once.
+    // Library texts by their paths below the library root, written as prepared once.
     JsonObject& files(std::string_view name, const LibrarySelection& files);
     // A library text by its path below the library root.
     JsonObject& file(std::string_view name, const LibraryFile& file)

@@ -4,8 +4,6 @@
 #include "ProfileJson.h"
 #include "WorkingJson.h"
 
-#include <array>
-
 namespace zifarion::cli {
 
 void AppendPairJson(std::string& out, const Compatibility& pair, bool withWorking)
@@ -19,7 +17,9 @@ void AppendPairJson(std::string& out, const Compatibility& pair, bool withWorkin
     for (const PairedNumberEntry& entry : kPairedNumbers)
         numbers.number(entry.jsonKey, pair.valueOf(entry.number).together);
     numbers.finish();
-    json.files("files", std::array{pair.pairText()});
+    LibrarySelection texts;
+    texts.append(pair.pairText());
+    json.files("files", texts);
     if (withWorking) {
         JsonObject working = json.object("working");
         for (const PairedNumberEntry& entry : kPairedNumbers)

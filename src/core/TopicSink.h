@@ -22,11 +22,7 @@ public:
     // the program's own are then not made for it.
     virtual bool takesLines() const { return true; }
 
-    // The text as a whole or line by line, for UseFileOn.
-    auto loadingWholeText()
-    {
-        return [this](const LibraryFile& file) { loadWholeText(file); };
-    }
+    // The text line by line, for UseFileOn.
     auto appendingTextLines()
     {
         return [this](const LibraryFile& file) { appendTextLines(file); };

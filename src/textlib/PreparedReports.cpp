@@ -1,10 +1,8 @@
 #include "PreparedReports.h"
 
 #include "LibraryReader.h"
-#include "LineBreaks.h"
 #include "MemoText.h"
 
-#include "core/AnsiCodec.h"
 #include "core/LibraryCatalogue.h"
 #include "core/TopicInputs.h"
 
@@ -13,12 +11,6 @@ namespace zifarion {
 namespace {
 const QString kLineBreak = QStringLiteral("\r\n");
 constexpr QByteArrayView kLineBreakBytes("\r\n");
-
-QByteArray Encoded(const QString& text, ReportEncoding encoding)
-{
-    const QString lines = WithCrLfBreaks(text);
-    return encoding == ReportEncoding::Utf8 ? lines.toUtf8() : ToAnsi(lines);
-}
 
 // One topic's block of the report, joined into `out` as its memo would be
 // filled: a whole text replaces what the block holds, and each appended
@@ -117,14 +109,14 @@ PreparedReports::Run PreparedReports::read(const LibraryFile& file, ReadMode mod
     } catch (...) {
         run.error = std::current_exception();
     }
-    run.bytes = Encoded(memo.text(), m_encoding);
+    run.bytes = ReportTextBytes(memo.text(), m_encoding);
     run.endsWithLineBreak = memo.text().endsWith(kLineBreak);
     return run;
 }
 
 QByteArray PreparedReports::lineBytes(const QString& line) const
 {
-    return Encoded(line + kLineBreak, m_encoding);
+    return ReportTextBytes(line + kLineBreak, m_encoding);
 }
 
 } // namespace zifarion

@@ -12,9 +12,15 @@ namespace zifarion {
 QByteArray SavedReportBytes(const QString& reportText, ReportEncoding encoding)
 {
     // Every line is written with its break, the last one too.
-    QString lines = WithCrLfBreaks(reportText);
-    if (!lines.isEmpty() && !lines.endsWith(u'\n'))
-        lines += QStringLiteral("\r\n");
+    QByteArray bytes = ReportTextBytes(reportText, encoding);
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        bytes += "\r\n";
+    return bytes;
+}
+
+QByteArray ReportTextBytes(const QString& text, ReportEncoding encoding)
+{
+    const QString lines = WithCrLfBreaks(text);
     return encoding == ReportEncoding::Utf8 ? lines.toUtf8() : ToAnsi(lines);
 }
 

@@ -13,6 +13,9 @@ enum class ReportEncoding { Windows1251, Utf8 };
 // lone LF, each ended by CR LF, in `encoding` without a byte-order mark.
 QByteArray SavedReportBytes(const QString& reportText,
                             ReportEncoding encoding = ReportEncoding::Windows1251);
+// Any part of a report as its file holds it: every line break as CR LF, in
+// `encoding`; a last line without a break keeps none.
+QByteArray ReportTextBytes(const QString& text, ReportEncoding encoding);
 
 // False for a report of nothing but line breaks and spaces, such as the nine
 // empty blocks a failed calculation leaves: there is nothing in it to save.
