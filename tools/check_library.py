@@ -30,13 +30,15 @@ import sys
 from collections import defaultdict
 
 import library_claims
+import library_limits
+import library_meaning
 import library_reports
 import library_rules
 import library_sample
 from reader_forms import reader_form_places
 
 UNKNOWN_WORD_LIMIT = 0.0
-RULE_GROUPS = ("claims", "age", "forms", "truth", "variety")
+RULE_GROUPS = ("claims", "age", "forms", "truth", "variety", "language")
 LONGEST_SHARED_SENTENCE = 8
 # The report puts no blank line of its own after these texts.
 ENDS_WITH_EMPTY_LINE = ("PlanV/", "Tintetification/", "Challenge/")
@@ -93,12 +95,21 @@ def default_report_program():
 
 def length_band_of(name):
     """The band of the file's family (its folder and file-name stem), else of its folder."""
+    if re.search(library_rules.ABSENCE, name):
+        return ABSENCE_BAND
     family = name.split("(", 1)[0]
     return LENGTH_BANDS.get(family, LENGTH_BANDS.get(name[:name.rfind("/") + 1]))
 
 
+# A digit missing from the name is told briefly: the absence texts have a band of their own.
+ABSENCE_BAND = (350, 900)
+ABSENCE_WORD_BAND = (60, 110)
+
+
 def word_band_of(name):
     """The band of words for the file, or None where its words are not counted."""
+    if re.search(library_rules.ABSENCE, name):
+        return ABSENCE_WORD_BAND
     return next((band for start, band in WORD_BANDS.items() if name.startswith(start)), None)
 
 
@@ -217,6 +228,12 @@ def file_problems(problems, name, band, root):
 TEXT_RULES = (
     ("age", "a scene for adults only", library_rules.ADULT_SCENES),
     ("age", "a scene for the young only", library_rules.YOUTH_SCENES),
+    ("age", "a scene no child is in", library_rules.CHILD_SCENES),
+    ("age", "a scene no elder is in", library_rules.ELDER_SCENES),
+    ("truth", "foretells", library_rules.CERTAINTY),
+    ("language", "a slip", library_rules.LANGUAGE),
+    ("variety", "says another text's thing", library_rules.ONE_THING_EACH),
+    ("truth", "takes the two for a couple or for the strong", library_rules.PAIR_SCENES),
     ("truth", "speaks of the software", library_rules.SOFTWARE),
     ("truth", "leaves «Вы»", library_rules.THIRD_PERSON),
     ("truth", "claims what one letter cannot", library_rules.STRENGTH),
@@ -226,7 +243,7 @@ TEXT_RULES = (
     ("truth", "takes the two for one kind of bond", library_rules.PAIR_BOND),
     ("forms", "names the two as of one sex", library_rules.PAIR_SEX),
 )
-CLAIM_TAG = re.compile(r"(?:has|lacks|practise):[1-9]|[a-z]+(?:-[a-z]+)*[+-]?")
+CLAIM_TAG = re.compile(r"(?:has|lacks|practise|call):[1-9]|[a-z]+(?:-[a-z]+)*[+-]?")
 
 
 def text_rule_problems(problems, name, text, claims):
@@ -243,6 +260,8 @@ def text_rule_problems(problems, name, text, claims):
         odd = sorted(t for t in tags if not CLAIM_TAG.fullmatch(t))
         if odd or ("none" in tags and len(tags) > 1):
             problems.add("claims", [name], f"odd claims: {' '.join(sorted(tags))}")
+    for claim, wrong in library_meaning.mismatches(name, text, tags or set()):
+        problems.add("claims", [name], f"claim «{claim}»: {wrong}")
 
 
 def library_problems(problems, texts, claims):
@@ -262,6 +281,9 @@ def library_problems(problems, texts, claims):
             problems.add("variety", [first, second], f"share «{runs[0]}»")
     for name in sorted(set(claims) - set(texts)):
         problems.add("claims", [name], "has claims but is no text of the library")
+    for first, second in library_claims.empty_sides(claims):
+        problems.add("claims", [], f"the conflict «{first}» against «{second}» has no text "
+                     f"on the side of «{second}», so it can never be found")
 
 
 def _percent(part, whole):
@@ -285,6 +307,10 @@ def sample_problems(problems, texts, claims, report_program, count):
                      f"{found.reports[pair]} reports, e.g. {reader.name} {reader.date_text}")
     figures.append("reports with a conflict of claims: "
                    + _percent(found.reports_with_any, len(sample)))
+    lessons = {pair: tags for pair, tags in claim_pairs.items()
+               if any(a.startswith(("has:", "lacks:")) for a, _ in tags)}
+    figures.append("  a lesson against nature: " + _percent(
+        library_reports.co_selected(sample, selected, lessons).reports_with_any, len(sample)))
     by_rule = defaultdict(dict)
     for pair, tag_pairs in claim_pairs.items():
         for tags in tag_pairs:
@@ -311,18 +337,48 @@ def sample_problems(problems, texts, claims, report_program, count):
     for rules, who, whom in (
             (library_rules.ADULT_SCENES, lambda r: r.age < library_reports.CHILD_AGE,
              "children under 12 with an adult-only scene"),
+            (library_rules.CHILD_SCENES, lambda r: r.age < library_reports.ADULT_AGE,
+             "readers under 18 with a scene no child is in"),
             (library_rules.YOUTH_SCENES, lambda r: r.age > library_reports.ELDER_AGE,
-             "readers over 75 with a youth-only scene")):
+             "readers over 75 with a youth-only scene"),
+            (library_rules.ELDER_SCENES, lambda r: r.age > library_reports.ELDER_AGE,
+             "readers over 75 with a scene no elder is in"),
+            (library_rules.CERTAINTY, lambda r: True, "all with a text that foretells")):
         with_scene = {n for n, t in texts.items() if library_rules.finds(rules, n, t)}
         readers, hits = library_reports.share_of_reports(sample, selected, with_scene, who)
         figures.append(f"reports of {whom}: {_percent(hits, readers)}")
 
+    figures += limit_problems(problems, sample, selected, texts)
     form_finds = {n: len(reader_form_places(t)) for n, t in texts.items()}
     for who, whom in ((lambda r: r.sex == "f", "women's"), (lambda r: True, "all")):
         readers, reports, total = library_reports.form_finds_in_reports(
             sample, selected, form_finds, who)
         figures.append(f"{whom} reports with a reader form of one sex: "
                        f"{_percent(reports, readers)}, {total} finds")
+    return figures
+
+
+def limit_problems(problems, sample, selected, texts):
+    """Each report held against the limits of library_limits; returns the figures."""
+    counts = library_limits.text_counts(texts)
+    over = defaultdict(int)
+    first = {}
+    imperatives = []
+    for reader, files in zip(sample, selected):
+        files = [f for f in files if f in counts]
+        imperatives.append(sum(counts[f].imperatives for f in files))
+        for limit, figure, names in library_limits.report_excesses(files, counts):
+            over[limit] += 1
+            first.setdefault(limit, (reader, figure, names))
+    for limit, (reader, figure, names) in sorted(first.items()):
+        problems.add("variety", names[:4], f"{limit}: {over[limit]} reports, e.g. "
+                     f"{reader.name} {reader.date_text} ({figure})")
+    imperatives.sort()
+    figures = [f"reports over a limit of repetition: {limit}: {_percent(n, len(sample))}"
+               for limit, n in sorted(over.items())]
+    if imperatives:
+        figures.append(f"imperatives a report: median {imperatives[len(imperatives) // 2]}, "
+                       f"most {imperatives[-1]}")
     return figures
 
 

@@ -45,3 +45,41 @@ def conflicting_pairs(files, claims, conflicts):
                     if frozenset((a, b)) in conflicts:
                         found.add((first, second, a, b))
     return found
+
+
+def empty_sides(claims, path=CONFLICTS_FILE):
+    """The conflicts, as written in the file, with no text on one side: (the side
+    that has texts or the first, the side that has none)."""
+    given = {tag for tags in claims.values() for tag in tags}
+    empty = []
+    for first, second in (row[:2] for row in _rows(path)):
+        for side, other in ((first, second), (second, first)):
+            digits = DIGITS if "D" in side else "-"
+            if not any(side.replace("D", d) in given for d in digits):
+                empty.append((other, side))
+    return empty
+
+
+def set_claims(name, tags, path=CLAIMS_FILE):
+    """Writes one text's claims into the file in place, holding a lock so that two
+    writers at once keep each other's lines."""
+    import fcntl
+    with open(path, "r+", encoding="utf-8") as file:
+        fcntl.flock(file, fcntl.LOCK_EX)
+        lines = file.read().splitlines()
+        row = f"{name}\t{' '.join(sorted(tags))}"
+        at = next((i for i, line in enumerate(lines) if line.split("\t")[0] == name), None)
+        if at is None:
+            lines.append(row)
+        else:
+            lines[at] = row
+        file.seek(0)
+        file.truncate()
+        file.write("\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    import sys
+    if len(sys.argv) < 4 or sys.argv[1] != "set":
+        sys.exit("usage: library_claims.py set PATH-BELOW-Interpritation TAG [TAG ...]")
+    set_claims(sys.argv[2], sys.argv[3:])

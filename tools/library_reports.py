@@ -11,6 +11,7 @@ from dataclasses import dataclass, field
 
 RUN_WORDS = 6
 CHILD_AGE = 12
+ADULT_AGE = 18
 ELDER_AGE = 75
 
 

@@ -23,10 +23,13 @@ class Rule:
     only: tuple = ()
     # The folders it spares.
     spare: tuple = ()
+    # A pattern the file's path must match, where a family of a folder is meant.
+    named: str = ""
 
     def finds(self, name, text):
         if ((self.only and not name.startswith(self.only))
-                or (self.spare and name.startswith(self.spare))):
+                or (self.spare and name.startswith(self.spare))
+                or (self.named and not re.search(self.named, name))):
             return []
         found = []
         for sentence in SENTENCE.split(text):
@@ -56,6 +59,74 @@ YOUTH_SCENES = [
     Rule("a change of profession", r"(смен|выб(рать|ира|ор))\w* професси\w*"),
     Rule("a school project", r"школьн\w* проект\w*"),
     Rule("a plan for years ahead", r"план\w* на несколько лет"),
+]
+
+# Scenes by meaning that a child or a teenager cannot be in: money and property,
+# power over others, estates and family money, romance and jealousy, a long life behind.
+CHILD_SCENES = [
+    Rule("money", r"\bденьг\w*|\bденег\b|денежн\w*|финанс\w*|капитал\w*|доход\w*|заработ\w*|"
+                  r"бюджет\w*|сбережени\w*|\bдостат(ок|ка|ке|ком)\b|богатств\w*|разбогате\w*|"
+                  r"инвест\w*|сделк\w*|бизнес\w*|долг(и|ов|ам)\b"),
+    Rule("power", r"\bвласт(ь|и|ью)\b|властн\w*|карьер\w*|должност\w*|подчинённ\w*|"
+                  r"подчиненн\w*|начальни\w*|руковод(ите|ств)\w*"),
+    Rule("estates", r"наследств\w*|поместь\w*|усадьб\w*|имущест\w*|недвижим\w*"),
+    Rule("romance", r"\bревн\w*|влюб\w*|свидани\w*|избранни\w*|спутник\w* жизни|"
+                    r"втор\w* половин\w*|\bстраст(ь|и|ью)\b|искр\w* (\w+ ){0,2}в долгий огонь|"
+                    r"роман(ы|ов|ах)?\b"),
+    Rule("a life behind", r"многое повидал\w*|прожит\w* (лет|жизн\w*|годы|век)|оглядываясь назад|за плечами|"
+                          r"на склоне|жизненн\w* опыт\w*|прожитых лет"),
+]
+# Scenes by meaning that a reader of eighty or ninety is not in: a profession to
+# choose, strenuous training, a long future ahead.
+ELDER_SCENES = [
+    Rule("professions to choose", r"професси\w*|специальност\w*|карьер\w*"),
+    Rule("strenuous training", r"тренир\w*|\bбег\w* на время|велосипед\w*|\bлыж\w*|"
+                               r"плавани\w*|пеш\w* маршрут\w*|многодневн\w*|скалолаз\w*|"
+                               r"байдарк\w*|\bсплав\w*|марафон\w*|спортзал\w*|"
+                               r"поход\w* с рюкзак\w*|турпоход\w*|восхождени\w*|пробежк\w*"),
+    Rule("a long future", r"(ещё|вся жизнь|долгие годы|десятилетия) впереди|"
+                          r"впереди (ещё )?(долг\w+|много|годы|десятилети\w*)|на десятилетия вперёд|"
+                          r"через (двадцать|тридцать|сорок) лет"),
+]
+# An enumeration of ages speaks to every reader and so to none; a report holds few.
+AGE_ENUMERATION = re.compile(
+    r"(в детстве|в юности|в молодости|в зрел\w+ (годы|возраст\w*)|в зрелости|в старш\w+ годы|"
+    r"в почтенн\w+ возраст\w*|в пожил\w+ (годы|возраст\w*)|в старости|школьник\w*|"
+    r"пенсионер\w*|седыми висками|в семь лет|в семьдесят)", re.IGNORECASE)
+
+# Nothing is foretold as certain: no second sight, money, fate or health; no decision
+# to take or delay by the numbers; nothing said of the reader's parents or family.
+CERTAINTY = [
+    Rule("second sight", r"предвид\w*|предугадыва\w*|ясновид\w*|шест\w* чувств\w*|"
+                         r"вещ(ий|ие|их|им) сн\w*|пророч\w*|знаете заранее|предчувству\w* событи\w*"),
+    Rule("money foretold", r"(деньги|доход|прибыль|достаток)\W+(\w+\W+){0,4}"
+                           r"(идут|приходят|придут|потекут|плывут)( сами)? в руки|"
+                           r"(ждёт|ожидает) (Вас )?(успех|богатство|прибыль)|разбогатеете"),
+    Rule("fate", r"немало прощаний|суждено|судьба (сулит|готовит|приготовила|пошлёт)|"
+                 r"непременно (случится|произойдёт|придёт|встретите)|"
+                 r"обязательно (встретите|получите|случится|произойдёт)|"
+                 r"в Вашей жизни (будет|будут) (\w+ ){0,2}(потер|утрат|прощани)\w*"),
+    Rule("deciding by the numbers",
+         r"(лучше|стоит|следует) (не )?(спешить|отложить|повременить|воздержаться)|"
+         r"не (затевайте|начинайте|подписывайте|спешите (начинать|затевать))|"
+         r"(благоприятн|неблагоприятн|удачн|неудачн)\w* (\w+ )?(время|день|месяц|год|пора) для"),
+    Rule("the reader's family", r"рядом с ребёнком оказывается|Ваш\w* (родител|мат|отц|отец|мам|пап)\w*|"
+                                r"в семье (\w+ ){0,2}(достаток|тревог|ссор|нужд)\w*|"
+                                r"в родительском доме|в Вашей семье|"
+                                r"(отец|мать), старш\w+ брат"),
+    Rule("health", r"заболе\w*|болезн\w*|выздоров\w*|хворь|недуг\w*"),
+]
+
+# Slips of the language and calques from other languages.
+LANGUAGE = [
+    Rule("«Вы» with a verb of «он»", r"\bВы\b[^.!?]*?,?\s+и\s+(не\s+)?\w+(ает|яет|ует|еет)\b"),
+    Rule("an adverbial participle without its doer",
+         r"^\s*\w+(в|вши)\s[^,]*,\s*(карта|число|цифра|имя|план|итог|сумма)\b"),
+    Rule("a thought kept warm overnight", r"назавтра, пока"),
+    Rule("a calque", r"Ваш ключ\s+—|ставьте (\w+ )?границ\w*|договоритесь с собой|"
+                     r"работал\w* на Вас|работа(ет|ли) на Вас|зон\w* комфорта|ресурсн\w*|"
+                     r"проработ\w*|в моменте\b"),
+    Rule("the child as «он»", r"ребён\w*[^.!?]*\b(он|ему|него|нём)\b|\b(он|ему)\b[^.!?]*ребён\w*"),
 ]
 
 # The program and its working are no part of the reader's life.
@@ -106,6 +177,18 @@ PAIR_BOND = [
     Rule("a boss and a worker", r"начальни\w*|подчинённ\w*|подчиненн\w*|\bшеф\w*|"
                                 r"руководител\w*|\bпартн[её]р\w*|коллег\w*", only=PAIR),
 ]
+# Two colleagues, or a child and a grandparent, are no couple, share no home and
+# do nothing strenuous together.
+PAIR_SCENES = [
+    Rule("a couple", r"\bпар(а|ы|е|ой)\b|"
+                     r"близост\w*", only=PAIR),
+    Rule("a shared home or intimacy", r"\bужин\w*|только вдвоём|вы побывали вдвоём|наедине|"
+                                      r"общ\w* (дом|квартир|спальн|постел|кухн)\w*|при свечах",
+         only=PAIR),
+    Rule("a strenuous exercise", r"скалолаз\w*|байдарк\w*|\bсплав\w*|\bпоход\w*|марафон\w*|"
+                                 r"восхождени\w*|пробежк\w*|велопрогулк\w*|велосипед\w*|"
+                                 r"\bгор(ы|ах|у)\b|\bлыж\w*", only=PAIR),
+]
 # «Вы оба» and «вы обе» tell two men or a mixed pair from two women; so does a past
 # tense or a short form after «каждый из вас» («каждый из вас устал», «один из вас готов»).
 PAIR_SEX = [
@@ -113,7 +196,8 @@ PAIR_SEX = [
          r"\b(вы|вас|вам|вами)\s+об(а|е|оих|еих|оим|еим|оими|еими)\b|\bоб(а|е)\s+(вы|из вас)\b",
          only=PAIR),
     Rule("one of the two as a man",
-         r"\b(каждый|один|никто) из вас(\s+[\w-]+){0,2}?\s+([\w]+[аеиоуыяё]л|сам|готов|рад|должен|"
+         r"\b(каждый|один|никто) из вас(\s+[\w-]+){0,2}?\s+([\w]+[аеиоуыяё]л|\w*(вык|мог|ёг|ёк|шёл|"
+         r"ёл|нёс|вёз|рос|мёр|стиг)|сам|готов|рад|должен|"
          r"прав|уверен|склонен|способен|согласен|доволен|занят|главный)\b", only=PAIR),
 ]
 
@@ -124,6 +208,17 @@ ABSENCE_DEFINED = [
          r"отсутствующ\w+ (в имени )?цифр\w*|"
          r"недостающ\w+ (в имени )?цифр\w*|нуль под|когда (какой-то |какой-либо )?цифры нет)",
          spare=("PlanV/SumPlan/",)),
+]
+
+# An empty plane speaks of the plane and the absence of a digit of the digit, so that a
+# report that holds both says each thing once.
+EMPTY_PLANE = r"^PlanV/[A-Za-z]+/[A-Za-z]+\(0\)"
+ABSENCE = r"^Tintetification/Tintification\(\d-0\)"
+ONE_THING_EACH = [
+    Rule("an empty plane that speaks of digits",
+         r"(единиц|двойк|тройк|четв[её]рк|пят[её]рк|шест[её]рк|сем[её]рк|восьм[её]рк|девятк)\w*|"
+         r"букв\w* со значени\w*", named=EMPTY_PLANE),
+    Rule("a missing digit that speaks of a plane", r"\bплан(а|е|у|ом|ы|ов)?\b", named=ABSENCE),
 ]
 
 # Kinds of advice; none may stand in more than REMEDY_FILES files of the library.

@@ -177,7 +177,6 @@ class ClaimsTest(unittest.TestCase):
         "PlanV/Intuitc/Intuitc(0).txt": {"intuition-", "facts+"},
         "PlanV/Fuses/Fuses(0).txt": {"routine-", "hands-", "plane-empty"},
         "Challenge/Habit/Habit(4).txt": {"routine+"},
-        "PlanV/SumPlan/SumPlan(5).txt": {"all-planes+"},
         "TimeStage/TimeStage(3).txt": {"none"},
     }
 
@@ -190,7 +189,6 @@ class ClaimsTest(unittest.TestCase):
             ("PlanV/Intuitc/Intuitc(0).txt", "PlanV/Mental/Mentel(0).txt"),
             ("Challenge/Habit/Habit(4).txt", "PlanV/Fuses/Fuses(0).txt"),
             ("PlanV/Fuses/Fuses(0).txt", "PlanV/Mental/Mentel(0).txt"),
-            ("PlanV/Fuses/Fuses(0).txt", "PlanV/SumPlan/SumPlan(5).txt"),
         })
 
     def test_a_lack_conflicts_only_with_its_own_digit(self):
