@@ -26,7 +26,7 @@ ADVICE_FAMILIES = {
     "splitting money": r"(дел|раздел|распредел)\w* (\w+ ){0,2}(деньг|доход|заработ|бюджет)\w*|"
                        r"(част|половин|десят)\w* (\w+ ){0,1}(дохода|денег|заработка)|копилк\w*|"
                        r"откладыва\w* (\w+ ){0,2}(деньг|част)\w*",
-    "breathing": r"дыхани\w*|\bвдох\w*|\bвыдох\w*",
+    "breathing": r"дыхани\w*|\bвдох(а|ом|е|и|ов|у)?\b|\bвыдох(а|ом|е|и|ов|у)?\b|вдыха\w*",
     "a pause before answering": r"пауз\w* (\w+ ){0,3}(перед|прежде)|"
                                 r"(перед|прежде чем) (ответ|сказать)\w* (\w+ ){0,2}пауз\w*",
 }
@@ -40,7 +40,7 @@ STOCK_IMAGES = {
     "the golden mean": r"золот\w* середин\w*",
     "a double-edged sword": r"палк\w* о двух концах|обоюдоостр\w*",
 }
-# The plural imperative: «-йте», «-ьте», and «-ите» where no «Вы» stands in the clause.
+# The plural imperative: «-йте», «-ьте», and «-ите» where no «Вы» stands in the sentence.
 IMPERATIVE = re.compile(r"\b[а-яё]+(йте|ьте|ите)(сь)?\b", re.IGNORECASE)
 NOT_IMPERATIVE = re.compile(r"^(двадцати|тридцати|пятидесяти|шестидесяти|семидесяти|"
                             r"восьмидесяти|девяноста|сорока)$")
@@ -49,15 +49,12 @@ NOT_IMPERATIVE = re.compile(r"^(двадцати|тридцати|пятидес
 def imperatives(text):
     count = 0
     for sentence in SENTENCE.split(text):
-        for clause in re.split(r"[,;:—]", sentence):
-            you = re.search(r"\bВы\b", clause, re.IGNORECASE)
-            for match in IMPERATIVE.finditer(clause):
-                word = match.group(0).lower()
-                if NOT_IMPERATIVE.match(word):
-                    continue
-                if word.endswith(("ите", "итесь")) and you:
-                    continue
-                count += 1
+        you = re.search(r"\bВы\b", sentence, re.IGNORECASE)
+        for match in IMPERATIVE.finditer(sentence):
+            word = match.group(0).lower()
+            if NOT_IMPERATIVE.match(word) or (you and word.endswith(("ите", "итесь"))):
+                continue
+            count += 1
     return count
 
 

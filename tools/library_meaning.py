@@ -32,7 +32,7 @@ NATURE = re.compile(
     r"ярче среднего|выражен\w* (особенно|ярко))", re.IGNORECASE)
 # The name is without the digit: said only of a digit the sentence names.
 NAME_LACK = re.compile(r"не нашл\w*|не звучит|не звучат|не нес[её]т|не встреча\w*|отсутству\w*|"
-                       r"\bнет\b|не оказалось|не досталось", re.IGNORECASE)
+                       r"(?<!\bна )\bнет\b|не оказалось|не досталось", re.IGNORECASE)
 # The reader is without the quality.
 READER_LACK = re.compile(r"не хватает|не хватило|недоста[её]т|не дано|не даны|не дан\b",
                          re.IGNORECASE)

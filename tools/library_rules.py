@@ -64,7 +64,7 @@ YOUTH_SCENES = [
 # Scenes by meaning that a child or a teenager cannot be in: money and property,
 # power over others, estates and family money, romance and jealousy, a long life behind.
 CHILD_SCENES = [
-    Rule("money", r"\bденьг\w*|\bденег\b|денежн\w*|финанс\w*|капитал\w*|доход\w*|заработ\w*|"
+    Rule("money", r"\bденьг\w*|\bденег\b|денежн\w*|финанс\w*|капитал\w*|доход(а|у|ом|е|ы|ов|ами)?\b|доходн\w*|заработ\w*|"
                   r"бюджет\w*|сбережени\w*|\bдостат(ок|ка|ке|ком)\b|богатств\w*|разбогате\w*|"
                   r"инвест\w*|сделк\w*|бизнес\w*|долг(и|ов|ам)\b"),
     Rule("power", r"\bвласт(ь|и|ью)\b|властн\w*|карьер\w*|должност\w*|подчинённ\w*|"
@@ -97,7 +97,7 @@ AGE_ENUMERATION = re.compile(
 # Nothing is foretold as certain: no second sight, money, fate or health; no decision
 # to take or delay by the numbers; nothing said of the reader's parents or family.
 CERTAINTY = [
-    Rule("second sight", r"предвид\w*|предугадыва\w*|ясновид\w*|шест\w* чувств\w*|"
+    Rule("second sight", r"предвид\w*|предугадыва\w*|ясновид\w*|шест(ое|ым|ого|ом|ому) чувств\w*|"
                          r"вещ(ий|ие|их|им) сн\w*|пророч\w*|знаете заранее|предчувству\w* событи\w*"),
     Rule("money foretold", r"(деньги|доход|прибыль|достаток)\W+(\w+\W+){0,4}"
                            r"(идут|приходят|придут|потекут|плывут)( сами)? в руки|"
@@ -131,7 +131,7 @@ LANGUAGE = [
 
 # The program and its working are no part of the reader's life.
 SOFTWARE = [
-    Rule("the report", r"\bотч[её]т\w*"),
+    Rule("the report", r"\bотч[её]т(а|е|у|ом|ы|ов|ах)?\b"),
     Rule("the calculation", r"(част\w*|итог\w*|раздел\w*|ход\w*|в|из|по) (общ\w+ )?(итог\w* )?"
                             r"расч[её]т(а|е|у)?\b|расч[её]т\w* (показыва|отмеча|выда)\w*"),
     Rule("the program", r"\bпрограмм(а|ы|е|у|ой)\b(?! вечера)",

@@ -37,6 +37,7 @@ WORD_CLAIMS = [
      "В звучании Вашего имени нет тройки, и выражение приходит к Вам другими путями.", {"lacks:3"}),
     ("ShSud(5).txt", "Говорите «нет» тому, что отнимает время.", set()),
     ("ShSud(5).txt", "Вам не дано скучать.", {"lacks:5"}),
+    ("TimeStage/TimeStage(8).txt", "Спешка восьмёрки может свести на нет сделанное.", set()),
 ]
 
 # (rules, the file, the sentence, the label it is caught by)
@@ -117,6 +118,9 @@ PASSING = [
     (rules.PAIR_SCENES, "Pair/Pair(5-5).txt", "Отметьте на карте пару мест, где хочется побывать."),
     (rules.PAIR_SCENES, "Pair/Pair(1-6).txt", "Поменяйтесь ролями на один вечер за настольной игрой."),
     (rules.PAIR_SEX, "Pair/Pair(6-8).txt", "Каждому из вас привычно решать самому."),
+    (rules.CERTAINTY, "Pair/Pair(6-8).txt", "Шестёрка чувствует, когда другому тяжело."),
+    (rules.CHILD_SCENES, "PlanV/Emoc/Emoc(9).txt", "Сострадание доходит до конкретного человека."),
+    (rules.SOFTWARE, "Tintetification/Tintification(1).txt", "Воля звучит отчётливо."),
     (rules.ONE_THING_EACH, "PlanV/Fuses/Fuses(0).txt", "Физический план Вашего имени пуст."),
 ]
 
@@ -176,6 +180,11 @@ class ReportLimitsTest(unittest.TestCase):
         self.assertEqual(self.excesses(texts), ["the advice «sleep» in more than 2 texts"])
         self.assertEqual(self.excesses(texts, ["a", "b"]), [])
 
+    def test_inspiration_is_no_advice_on_breathing(self):
+        self.assertEqual(self.excesses({n: "Вдохновение и вдох." for n in "abc"}),
+                         ["the advice «breathing» in more than 2 texts"])
+        self.assertEqual(self.excesses({n: "Вдохновение приходит." for n in "abc"}), [])
+
     def test_a_stock_image_twice_is_too_much(self):
         texts = {"a": "Это ловушка.", "b": "Внутренний стержень крепнет. Новая ловушка."}
         self.assertEqual(self.excesses(texts), ["the image «a trap» more than once"])
@@ -183,6 +192,7 @@ class ReportLimitsTest(unittest.TestCase):
     def test_imperatives_are_counted_without_the_indicative(self):
         self.assertEqual(limits.imperatives("Слушайте, говорите, будьте рядом."), 3)
         self.assertEqual(limits.imperatives("Вы говорите спокойно, и Вас слушают."), 0)
+        self.assertEqual(limits.imperatives("Вы чувствуете, что нужно людям, и хотите помочь."), 0)
         texts = {f"t{i}": "Слушайте, пробуйте, отдыхайте, пишите." for i in range(16)}
         self.assertEqual(self.excesses(texts), ["more than 60 imperatives"])
 
