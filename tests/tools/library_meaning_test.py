@@ -120,6 +120,7 @@ PASSING = [
     (rules.PAIR_SEX, "Pair/Pair(6-8).txt", "Каждому из вас привычно решать самому."),
     (rules.CERTAINTY, "Pair/Pair(6-8).txt", "Шестёрка чувствует, когда другому тяжело."),
     (rules.CHILD_SCENES, "PlanV/Emoc/Emoc(9).txt", "Сострадание доходит до конкретного человека."),
+    (rules.CHILD_SCENES, "ShReal/ShReal(4).txt", "У такого пути есть преимущество."),
     (rules.SOFTWARE, "Tintetification/Tintification(1).txt", "Воля звучит отчётливо."),
     (rules.ONE_THING_EACH, "PlanV/Fuses/Fuses(0).txt", "Физический план Вашего имени пуст."),
 ]
