@@ -132,6 +132,15 @@ def _digit_claims(name, sentence):
     return claims
 
 
+def _affirmed(pattern, sentence):
+    """The first phrase of the pattern that no «не» turns round («не доверяете чутью»
+    claims the opposite of «доверяете чутью»)."""
+    for match in pattern.finditer(sentence):
+        if not re.search(r"\bне\s+$", sentence[:match.start()], re.IGNORECASE):
+            return match.group(0)
+    return None
+
+
 def word_claims(name, text):
     """{claim: the first phrase that makes it} for every claim the text's words make.
     The heading is left out: it names the text, not the reader."""
@@ -143,9 +152,9 @@ def word_claims(name, text):
         for claim, phrase in _digit_claims(name, sentence):
             found.setdefault(claim, phrase)
         for trait, pattern in TRAIT_PATTERNS.items():
-            match = pattern.search(sentence)
-            if match:
-                found.setdefault(trait, match.group(0))
+            phrase = _affirmed(pattern, sentence)
+            if phrase:
+                found.setdefault(trait, phrase)
     return found
 
 
