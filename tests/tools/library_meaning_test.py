@@ -124,6 +124,8 @@ PASSING = [
     (rules.CERTAINTY, "Pair/Pair(6-8).txt", "Шестёрка чувствует, когда другому тяжело."),
     (rules.CHILD_SCENES, "PlanV/Emoc/Emoc(9).txt", "Сострадание доходит до конкретного человека."),
     (rules.CHILD_SCENES, "ShReal/ShReal(4).txt", "У такого пути есть преимущество."),
+    (rules.CHILD_SCENES, "Challenge/Challenge(1-4).txt", "Вызов вторая половина жизни несёт свой."),
+    (rules.CERTAINTY, "Challenge/Challenge(5).txt", "Непредвиденный поворот не пугает пятёрку."),
     (rules.SOFTWARE, "Tintetification/Tintification(1).txt", "Воля звучит отчётливо."),
     (rules.ONE_THING_EACH, "PlanV/Fuses/Fuses(0).txt", "Физический план Вашего имени пуст."),
 ]
