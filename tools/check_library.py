@@ -375,7 +375,9 @@ def limit_problems(problems, sample, selected, texts):
                      f"{reader.name} {reader.date_text} ({figure})")
     imperatives.sort()
     figures = [f"reports over a limit of repetition: {limit}: {_percent(n, len(sample))}"
-               for limit, n in sorted(over.items())]
+               for limit, n in sorted(over.items())] or [
+        "reports over a limit of repetition (advice, images, imperatives, enumerated ages): "
+        + _percent(0, len(sample))]
     if imperatives:
         figures.append(f"imperatives a report: median {imperatives[len(imperatives) // 2]}, "
                        f"most {imperatives[-1]}")
