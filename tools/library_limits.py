@@ -39,6 +39,8 @@ STOCK_IMAGES = {
     "the other side of the coin": r"обратн\w* сторон\w* медали",
     "the golden mean": r"золот\w* середин\w*",
     "a double-edged sword": r"палк\w* о двух концах|обоюдоостр\w*",
+    "a cup of tea": r"\bча(й|я|ю|ем|е)\b|\bчаепити\w*",
+    "watering flowers": r"\bпол(ить|ивать|ивает|итые|итых|ит\w*) (\S+ )?цвет(ы|ов|ам|ами)\b",
 }
 # The plural imperative: «-йте», «-ьте», and «-ите» where no «Вы» stands in the sentence.
 IMPERATIVE = re.compile(r"\b[а-яё]+(йте|ьте|ите)(сь)?\b", re.IGNORECASE)

@@ -219,6 +219,11 @@ ONE_THING_EACH = [
          r"(единиц|двойк|тройк|четв[её]рк|пят[её]рк|шест[её]рк|сем[её]рк|восьм[её]рк|девятк)\w*|"
          r"букв\w* со значени\w*", named=EMPTY_PLANE),
     Rule("a missing digit that speaks of a plane", r"\bплан(а|е|у|ом|ы|ов)?\b", named=ABSENCE),
+    # The other numbers of the name are sums of its letters and may well carry the digit
+    # no single letter holds: an absence text speaks of the letters, not of the name.
+    Rule("the whole name said to lack what its sums may carry",
+         r"(\bимя\b|\bзву(к|чание)\w* (Вашего )?имени)\s+(\S+\s+){0,3}?(не|лишен\w*|обходится без)\b",
+         named=ABSENCE),
 ]
 
 # Kinds of advice; none may stand in more than REMEDY_FILES files of the library.

@@ -111,6 +111,12 @@ QUOTED = [
      "an empty plane that speaks of digits"),
     (rules.ONE_THING_EACH, "Tintetification/Tintification(4-0).txt",
      "Физический план от этого не пустеет.", "a missing digit that speaks of a plane"),
+    (rules.ONE_THING_EACH, "Tintetification/Tintification(7-0).txt",
+     "Имя не уводит в размышления и не ставит заранее вопроса «почему».",
+     "the whole name said to lack what its sums may carry"),
+    (rules.ONE_THING_EACH, "Tintetification/Tintification(1-0).txt",
+     "Звук имени не добавляет настойчивой ноты почина.",
+     "the whole name said to lack what its sums may carry"),
 ]
 # Sentences true for every reader that the same rules let pass.
 PASSING = [
@@ -128,6 +134,8 @@ PASSING = [
     (rules.CERTAINTY, "Challenge/Challenge(5).txt", "Непредвиденный поворот не пугает пятёрку."),
     (rules.SOFTWARE, "Tintetification/Tintification(1).txt", "Воля звучит отчётливо."),
     (rules.ONE_THING_EACH, "PlanV/Fuses/Fuses(0).txt", "Физический план Вашего имени пуст."),
+    (rules.ONE_THING_EACH, "Tintetification/Tintification(7-0).txt",
+     "Ни одна буква Вашего имени сама по себе не имеет значения семь."),
 ]
 
 
@@ -194,6 +202,9 @@ class ReportLimitsTest(unittest.TestCase):
     def test_a_stock_image_twice_is_too_much(self):
         texts = {"a": "Это ловушка.", "b": "Внутренний стержень крепнет. Новая ловушка."}
         self.assertEqual(self.excesses(texts), ["the image «a trap» more than once"])
+        texts = {"a": "Просто чашка чая и доброе слово.", "b": "Предложить гостю чаю."}
+        self.assertEqual(self.excesses(texts), ["the image «a cup of tea» more than once"])
+        self.assertEqual(self.excesses({"a": "Полить цветы.", "b": "Цветы на столе."}), [])
 
     def test_imperatives_are_counted_without_the_indicative(self):
         self.assertEqual(limits.imperatives("Слушайте, говорите, будьте рядом."), 3)
