@@ -232,6 +232,7 @@ TEXT_RULES = (
     ("age", "a scene no elder is in", library_rules.ELDER_SCENES),
     ("truth", "foretells", library_rules.CERTAINTY),
     ("language", "a slip", library_rules.LANGUAGE),
+    ("forms", "tells the reader's sex", library_rules.SEXED_THINGS),
     ("variety", "says another text's thing", library_rules.ONE_THING_EACH),
     ("truth", "takes the two for a couple or for the strong", library_rules.PAIR_SCENES),
     ("truth", "speaks of the software", library_rules.SOFTWARE),

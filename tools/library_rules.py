@@ -129,6 +129,14 @@ LANGUAGE = [
     Rule("the child as «он»", r"ребён\w*[^.!?]*\b(он|ему|него|нём)\b|\b(он|ему)\b[^.!?]*ребён\w*"),
 ]
 
+# Things that tell the reader's sex as surely as a word's ending: what one wears and
+# how one looks («брошь», «наряд», «борода»). A report is read by either sex.
+SEXED_THINGS = [
+    Rule("a thing worn by one sex", r"\bукрашени\w*|\bброш(ь|и|ью|ка\w*)\b|\bбус(ы|ами)\b|серьг\w*|"
+                                    r"\bнаряд\w*|причёск\w*|макияж\w*|помад\w*|каблук\w*|"
+                                    r"\bплать(е|я|ем|ице)\b|\bюбк\w*|галстук\w*|\bбород\w*|\bусы\b"),
+]
+
 # The program and its working are no part of the reader's life.
 SOFTWARE = [
     Rule("the report", r"\bотч[её]т(а|е|у|ом|ы|ов|ах)?\b"),
