@@ -38,6 +38,8 @@ CASES = [
     (rules.SQUARE_SCENES, "Square/Line(8-3).txt", "Партнёру с Вами непросто.", "romance or sex"),
     (rules.SQUARE_SCENES, "Square/Line(8-2).txt",
      "Темперамент виден в том, как быстро Вы берётесь за новое.", None),
+    (rules.SQUARE_SCENES, "Square/Line(2-2).txt", "Дом оставляет место для других увлечений.",
+     None),
     (rules.SQUARE_SCENES, "Square/Cell(7-3).txt", "Вам везёт там, где другие отступают.",
      "luck promised"),
     (rules.SQUARE_SCENES, "Square/Cell(7-2).txt", "Удача на Вашей стороне.", "luck promised"),
@@ -112,11 +114,11 @@ class SquareLayoutTest(unittest.TestCase):
         cases = [
             ("Square/Cell(2-1).txt", 100, []),
             ("Square/Cell(2-1).txt", 65, ["65 words, outside 70-150"]),
-            ("Square/Cell(2-1).txt", 155, ["1415 characters, outside 400-1300",
+            ("Square/Cell(2-1).txt", 155, ["1415 characters, outside 450-1150",
                                            "155 words, outside 70-150"]),
             ("Square/Line(3-2).txt", 90, []),
             ("Square/Line(3-2).txt", 55, ["55 words, outside 60-120"]),
-            ("Square/Line(3-2).txt", 125, ["1163 characters, outside 350-1050",
+            ("Square/Line(3-2).txt", 125, ["1163 characters, outside 400-950",
                                            "125 words, outside 60-120"]),
         ]
         for name, words, expected in cases:
