@@ -405,6 +405,22 @@ def sample_problems(problems, texts, claims, report_program, count):
     return figures
 
 
+def square_sample_problems(problems, texts, report_program, count):
+    """The square's readings of the first `count` readers of the sample, each held
+    against the limits of one report; returns the figures to print."""
+    sample = library_sample.readers(count)
+    selected = library_sample.squares(report_program, sample)
+    if selected is None:
+        return ["square readings: not checked (the program reads no square)"]
+    square = sorted(n for n in texts if n.startswith(library_rules.SQUARE))
+    chosen = {name for files in selected for name in files}
+    figures = [f"square readings: {len(sample)} readers, "
+               f"{len(chosen & set(square))} of {len(square)} square texts selected"]
+    for name in sorted(chosen - set(texts)):
+        problems.add("base", [name], "selected for a square but no text of the library")
+    return figures + ["  " + f for f in limit_problems(problems, sample, selected, texts)]
+
+
 def limit_problems(problems, sample, selected, texts):
     """Each report held against the limits of library_limits; returns the figures."""
     counts = library_limits.text_counts(texts)
@@ -472,6 +488,9 @@ def main():
                              "e.g. Tintetification/ (may be given more than once)")
     parser.add_argument("--sample", type=int, default=20000,
                         help="readers in the sample (0: no rule that needs reports)")
+    parser.add_argument("--square-sample", type=int, default=200,
+                        help="readers whose square of the birth date is read and held to the "
+                             "limits of one report (0: none)")
     parser.add_argument("--claims", default=library_claims.CLAIMS_FILE, type=pathlib.Path,
                         help="the file of the texts' claims")
     parser.add_argument("--advisory", default="", metavar="GROUPS",
@@ -494,6 +513,10 @@ def main():
     library_problems(problems, texts, claims)
     figures = sample_problems(problems, texts, claims, args.report, args.sample) \
         if args.sample else []
+    if args.square_sample and (not prefixes or any(p.startswith(library_rules.SQUARE)
+                                                   or library_rules.SQUARE[0].startswith(p)
+                                                   for p in prefixes)):
+        figures += square_sample_problems(problems, texts, args.report, args.square_sample)
 
     mine = [t for n, t in texts.items() if not prefixes or n.startswith(prefixes)]
     share, unknown = unknown_word_share(mine)

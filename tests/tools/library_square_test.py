@@ -171,5 +171,34 @@ class SquareClaimsTest(unittest.TestCase):
         self.assertEqual(meaning.mismatches("Square/Cell(4-0).txt", text, {"cell:4"}), [])
 
 
+class SquareSampleTest(unittest.TestCase):
+    """The square's readings of the sample come from the program, one call a date."""
+
+    def program(self, root, answer):
+        path = pathlib.Path(root) / "report"
+        path.write_text("#!/bin/sh\n" + answer + "\n")
+        path.chmod(0o755)
+        return str(path)
+
+    def test_each_reading_is_held_to_the_limits_of_a_report(self):
+        texts = {"Square/Cell(1-1).txt": "Гуляйте. Гуляйте. " * 31,
+                 "Square/Line(1-1).txt": "Текст."}
+        with tempfile.TemporaryDirectory() as root:
+            report = self.program(root, 'echo \'{"files": ["Square/Cell(1-1).txt", '
+                                        '"Square/Line(1-1).txt"]}\'')
+            problems = check_library.Problems()
+            figures = check_library.square_sample_problems(problems, texts, report, 3)
+        self.assertEqual(figures[0], "square readings: 3 readers, 2 of 2 square texts selected")
+        self.assertEqual([p[2].split(":")[0] for p in problems.items],
+                         ["more than 60 imperatives"])
+
+    def test_a_program_without_the_square_is_named(self):
+        with tempfile.TemporaryDirectory() as root:
+            report = self.program(root, "exit 2")
+            figures = check_library.square_sample_problems(check_library.Problems(), {},
+                                                           report, 2)
+        self.assertEqual(figures, ["square readings: not checked (the program reads no square)"])
+
+
 if __name__ == "__main__":
     unittest.main()
