@@ -21,7 +21,9 @@ people of any bond, name no bond and no sex of the two, and share no run of
 six words with any text of the library. The texts of the square of the birth
 date (Square/) do the same, name no sex, give the family no role of one sex,
 speak of vigour and never of illness, promise no luck, never speak of the name,
-and name no count of a cell's digit other than the file's own. A group of rules named with
+and name no count of a cell's digit other than the file's own; the square's
+reading of the first readers of the sample (--square-sample) is held to the
+limits of one report. A group of rules named with
 --advisory is reported without failing the check.
 """
 import argparse
