@@ -139,8 +139,12 @@ std::array<OptionRow, 20> OptionTable()
                          "reduced to one digit; the text is chosen by the two birth "
                          "forces. --explain prints how each number of the pair was "
                          "reached; --format json prints \"first\" and \"second\" (each "
-                         "person's object), \"compatibility\" (%1) and \"files\" (the "
-                         "text the reading reads)")
+                         "person's object), \"compatibility\" (%1), \"squares\" (\"first\" "
+                         "and \"second\", each the numbers --square gives, or the "
+                         "\"birthDate\" and an \"error\" for a date that has no square) and "
+                         "\"files\" (the text the reading reads). The reading shows both "
+                         "squares of the birth dates side by side, each cell's count and "
+                         "each line's sum")
                          .arg(PairJsonKeysText()))},
         {OptionId::Square,
          FlagOption({QStringLiteral("square")},

@@ -42,6 +42,12 @@ void AppendText(MemoText& memo, const LibraryFile& file, LibraryReader& reader)
     memo.appendLine(text.text());
 }
 
+QString SideBySide(const QString& caption, const QString& firstName, const QString& first,
+                   const QString& secondName, const QString& second)
+{
+    return QStringLiteral("%1: %2 — %3, %4 — %5.")
+        .arg(caption, firstName, first, secondName, second);
+}
 } // namespace
 
 QString ComposeSquareReading(const QString& name, const Square& square, LibraryReader& reader,
@@ -76,6 +82,32 @@ QString SquareRefusalText(const SquareRefusal& refusal)
         .arg(refusal.firstNumber)
         .arg(refusal.dayDigit)
         .arg(refusal.thirdNumber);
+}
+
+QStringList PairSquareLines(const QString& firstName, const SquareOutcome& first,
+                            const QString& secondName, const SquareOutcome& second)
+{
+    const Square* firstSquare = std::get_if<Square>(&first);
+    const Square* secondSquare = std::get_if<Square>(&second);
+    const auto shown = [](const Square* square, auto value) {
+        return square ? QString::number(value(*square)) : QStringLiteral("—");
+    };
+    QStringList lines{QStringLiteral("КВАДРАТЫ ПИФАГОРА")};
+    for (int digit = 1; digit <= 9; ++digit) {
+        const auto count = [digit](const Square& square) { return square.cell(digit); };
+        lines << SideBySide(QStringLiteral("Клетка %1").arg(digit), firstName,
+                            shown(firstSquare, count), secondName, shown(secondSquare, count));
+    }
+    for (const SquareLineEntry& entry : kSquareLines) {
+        const auto sum = [&entry](const Square& square) { return square.line(entry.line); };
+        lines << SideBySide(LineName(entry.line), firstName, shown(firstSquare, sum), secondName,
+                            shown(secondSquare, sum));
+    }
+    for (const SquareOutcome* outcome : {&first, &second}) {
+        if (const SquareRefusal* refusal = std::get_if<SquareRefusal>(outcome))
+            lines << SquareRefusalText(*refusal);
+    }
+    return lines;
 }
 
 } // namespace zifarion

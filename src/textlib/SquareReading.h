@@ -24,4 +24,10 @@ QString ComposeSquareReading(const QString& name, const Square& square, LibraryR
 // Why a date has no square, as a reading says it.
 QString SquareRefusalText(const SquareRefusal& refusal);
 
+// Two squares side by side, for the reading of a pair: a heading, then for
+// each cell the counts of both and for each line the sums of both. A person
+// whose date has no square shows "—" and a line that says why.
+QStringList PairSquareLines(const QString& firstName, const SquareOutcome& first,
+                            const QString& secondName, const SquareOutcome& second);
+
 } // namespace zifarion
