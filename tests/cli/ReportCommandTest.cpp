@@ -359,7 +359,7 @@ TEST(ReportCommandInput, HelpNamesEveryOption)
     EXPECT_EQ(run.status, kExitOk);
     for (const char* option :
          {"--name", "--date", "--today", "--library", "--out", "--pdf", "--format", "--batch",
-          "--pair", "--out-dir", "--list-library", "--help"})
+          "--pair", "--square", "--out-dir", "--list-library", "--help"})
         EXPECT_TRUE(run.out.contains(option)) << option;
 }
 
