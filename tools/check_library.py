@@ -18,7 +18,12 @@ selected beside it; no scene of one age only, no form of one sex, no word of
 the software, no bodily effect; no advice repeated across the library, and no
 run of six words in two texts of one report. The pair texts, read for two
 people of any bond, name no bond and no sex of the two, and share no run of
-six words with any text of the library. A group of rules named with
+six words with any text of the library. The texts of the square of the birth
+date (Square/) do the same, name no sex, give the family no role of one sex,
+speak of vigour and never of illness, promise no luck, never speak of the name,
+and name no count of a cell's digit other than the file's own; the square's
+reading of the first readers of the sample (--square-sample) is held to the
+limits of one report. A group of rules named with
 --advisory is reported without failing the check.
 """
 import argparse
@@ -70,6 +75,8 @@ LENGTH_BANDS = {
     "PersonNumber/PersonNumberMonth": (800, 1600),
     "PersonNumber/PersonNumberDay": (400, 1000),
     "Pair/": (1000, 2000),
+    "Square/Cell": (450, 1150),
+    "Square/Line": (400, 950),
 }
 
 
@@ -83,6 +90,8 @@ WORD_BANDS = {
     "PersonNumber/PersonNumberMonth": (120, 200),
     "PersonNumber/PersonNumberDay": (60, 120),
     "Pair/": WORD_BAND,
+    "Square/Cell": (70, 150),
+    "Square/Line": (60, 120),
 }
 WORD = re.compile(r"[А-Яа-яЁёA-Za-z]+(?:-[А-Яа-яЁёA-Za-z]+)*")
 
@@ -140,11 +149,42 @@ def format_problems(data):
     return problems
 
 
+# The square's headings name the cell or line as the grid shows it, then the count.
+SQUARE_CELLS = {
+    "1": "ХАРАКТЕР И ВОЛЯ", "2": "ЭНЕРГИЯ", "3": "ПОЗНАНИЕ И ПОРЯДОК", "4": "БОДРОСТЬ И ЗАБОТА",
+    "5": "ЛОГИКА", "6": "ТРУД И УМЕНИЕ", "7": "ДАРОВАНИЕ", "8": "ДОЛГ И ОТВЕТСТВЕННОСТЬ",
+    "9": "ПАМЯТЬ И УМ",
+}
+SQUARE_LINES = {
+    "1": "СТРОКА 1-4-7, ЦЕЛЬ", "2": "СТРОКА 2-5-8, СЕМЬЯ", "3": "СТРОКА 3-6-9, ПРИВЫЧКИ",
+    "4": "СТОЛБЕЦ 1-2-3, САМООЦЕНКА", "5": "СТОЛБЕЦ 4-5-6, БЫТ",
+    "6": "СТОЛБЕЦ 7-8-9, ТАЛАНТ", "7": "ДИАГОНАЛЬ 1-5-9, ДУХ", "8": "ДИАГОНАЛЬ 3-5-7, ТЕМПЕРАМЕНТ",
+}
+SQUARE_LEVELS = {"1": "ОТ 0 ДО 2 ЦИФР", "2": "ОТ 3 ДО 5 ЦИФР", "3": "6 ЦИФР И БОЛЬШЕ"}
+
+
+def square_heading(name):
+    """The heading a text of the square must have, or None for another file."""
+    cell = re.search(r"^Square/Cell\(([1-9])-([0-6])\)", name)
+    if cell:
+        digit, count = cell.group(1), int(cell.group(2))
+        shown = "БЕЗ ЦИФР" if count == 0 else digit * count + (" И БОЛЬШЕ" if count == 6 else "")
+        return f"КЛЕТКА {digit}, {SQUARE_CELLS[digit]}: {shown}"
+    line = re.search(r"^Square/Line\(([1-8])-([1-3])\)", name)
+    if line:
+        return f"{SQUARE_LINES[line.group(1)]}: {SQUARE_LEVELS[line.group(2)]}"
+    return None
+
+
 def layout_problems(name, text):
     lines = text.split("\r\n")
     heading = lines[0]
     problems = []
-    if not HEADING.fullmatch(heading):
+    if name.startswith(library_rules.SQUARE):
+        expected = square_heading(name)
+        if heading != expected:
+            problems.append(f"heading «{heading}» is not «{expected}»")
+    elif not HEADING.fullmatch(heading):
         problems.append(f"heading «{heading}» is not upper-case words and a number")
     else:
         # A group summary is named after its group of digits, not after one of them;
@@ -163,6 +203,11 @@ def layout_problems(name, text):
     elif text.endswith("\r\n\r\n"):
         problems.append("ends with an empty line")
     return problems
+
+
+# The texts read for two people, and the square of the birth date, share no run of
+# six words with any text of the library.
+APART = library_rules.PAIR + library_rules.SQUARE
 
 
 def sentences(text):
@@ -243,8 +288,12 @@ TEXT_RULES = (
     ("variety", "repeats", library_rules.ABSENCE_DEFINED),
     ("truth", "takes the two for one kind of bond", library_rules.PAIR_BOND),
     ("forms", "names the two as of one sex", library_rules.PAIR_SEX),
+    ("forms", "gives the family a role of one sex", library_rules.FAMILY_ROLES),
+    ("truth", "the square says what it cannot", library_rules.SQUARE_SCENES),
+    ("forms", "the square names a sex", library_rules.SQUARE_SEX),
+    ("truth", "the square miscounts", library_rules.SQUARE_COUNT),
 )
-CLAIM_TAG = re.compile(r"(?:has|lacks|practise|call):[1-9]|[a-z]+(?:-[a-z]+)*[+-]?")
+CLAIM_TAG = re.compile(r"(?:has|lacks|practise|call|cell):[1-9]|line:[1-8]|[a-z]+(?:-[a-z]+)*[+-]?")
 
 
 def text_rule_problems(problems, name, text, claims):
@@ -278,7 +327,7 @@ def library_problems(problems, texts, claims):
             problems.add("variety", names, f"the advice «{label}» stands in {len(names)} files, "
                          f"more than {library_rules.REMEDY_FILES}")
     for (first, second), runs in sorted(library_reports.shared_runs(texts).items()):
-        if first.startswith(library_rules.PAIR) or second.startswith(library_rules.PAIR):
+        if first.startswith(APART) or second.startswith(APART):
             problems.add("variety", [first, second], f"share «{runs[0]}»")
     for name in sorted(set(claims) - set(texts)):
         problems.add("claims", [name], "has claims but is no text of the library")
@@ -359,6 +408,22 @@ def sample_problems(problems, texts, claims, report_program, count):
     return figures
 
 
+def square_sample_problems(problems, texts, report_program, count):
+    """The square's readings of the first `count` readers of the sample, each held
+    against the limits of one report; returns the figures to print."""
+    sample = library_sample.readers(count)
+    selected = library_sample.squares(report_program, sample)
+    if selected is None:
+        return ["square readings: not checked (the program reads no square)"]
+    square = sorted(n for n in texts if n.startswith(library_rules.SQUARE))
+    chosen = {name for files in selected for name in files}
+    figures = [f"square readings: {len(sample)} readers, "
+               f"{len(chosen & set(square))} of {len(square)} square texts selected"]
+    for name in sorted(chosen - set(texts)):
+        problems.add("base", [name], "selected for a square but no text of the library")
+    return figures + ["  " + f for f in limit_problems(problems, sample, selected, texts)]
+
+
 def limit_problems(problems, sample, selected, texts):
     """Each report held against the limits of library_limits; returns the figures."""
     counts = library_limits.text_counts(texts)
@@ -428,6 +493,9 @@ def main():
                              "e.g. Tintetification/ (may be given more than once)")
     parser.add_argument("--sample", type=int, default=20000,
                         help="readers in the sample (0: no rule that needs reports)")
+    parser.add_argument("--square-sample", type=int, default=200,
+                        help="readers whose square of the birth date is read and held to the "
+                             "limits of one report (0: none)")
     parser.add_argument("--claims", default=library_claims.CLAIMS_FILE, type=pathlib.Path,
                         help="the file of the texts' claims")
     parser.add_argument("--advisory", default="", metavar="GROUPS",
@@ -450,6 +518,10 @@ def main():
     library_problems(problems, texts, claims)
     figures = sample_problems(problems, texts, claims, args.report, args.sample) \
         if args.sample else []
+    if args.square_sample and (not prefixes or any(p.startswith(library_rules.SQUARE)
+                                                   or library_rules.SQUARE[0].startswith(p)
+                                                   for p in prefixes)):
+        figures += square_sample_problems(problems, texts, args.report, args.square_sample)
 
     mine = [t for n, t in texts.items() if not prefixes or n.startswith(prefixes)]
     share, unknown = unknown_word_share(mine)

@@ -171,4 +171,22 @@ def mismatches(name, text, tags):
                 for claim, phrase in sorted(words.items()) if claim not in tags]
     problems += [(tag, "its tags claim it but its words do not")
                  for tag in sorted(tags) if is_worded(tag) and tag not in words]
+    return problems + square_tag_problems(name, tags)
+
+
+# A text of the square speaks of one cell or one line of the birth date's grid, which
+# holds whatever the name carries: it is tagged cell:K or line:N after its file name,
+# and no other text carries such a tag.
+SQUARE_NAME = re.compile(r"^Square/(Cell|Line)\((\d)-")
+SQUARE_TAG = re.compile(r"^(cell|line):\d$")
+
+
+def square_tag_problems(name, tags):
+    key = SQUARE_NAME.search(name)
+    own = f"{key.group(1).lower()}:{key.group(2)}" if key else None
+    problems = [(tag, "only a text of the square carries it" if own is None
+                 else f"a text of the square carries only «{own}»")
+                for tag in sorted(tags) if SQUARE_TAG.match(tag) and tag != own]
+    if own and own not in tags:
+        problems.append((own, "a text of the square must carry it"))
     return problems

@@ -209,6 +209,73 @@ PAIR_SEX = [
          r"прав|уверен|склонен|способен|согласен|доволен|занят|главный)\b", only=PAIR),
 ]
 
+# No text gives the reader's household a man's or a woman's part: a home is kept, and
+# its cares carried, by whoever lives in it.
+FAMILY_ROLES = [
+    Rule("a gendered role in the family",
+         r"хозяйк\w*|\bхозя(ин|ина|ину|ином)\b( (дома|в доме|семьи))?|добытчи\w*|"
+         r"кормил(ец|ьц)\w*|глав\w* (\w+ )?семь\w*|глав\w* (в )?дом(а|е)\b|"
+         r"(мужск|женск)\w* (рол|дел|обязанност|работ|долг|дол|участ|начал|предназначени)\w*|"
+         r"хранительниц\w*|настоящ\w* (мужчин|женщин)\w*|мужск\w* рук\w*|по-мужски|по-женски|"
+         r"подоба\w* (мужчин|женщин)\w*|(сильн|слаб|прекрасн)\w* пол\w*|\bберегин\w*"),
+]
+
+# The square of the birth date is read apart from the report: its texts, read for a
+# child or a person of ninety of either sex, name no sex, speak of vigour and never of
+# illness, read the 3-5-7 line as temperament and drive, promise no luck, and speak of
+# the date, never of the name.
+SQUARE = ("Square/",)
+SQUARE_SCENES = [
+    Rule("health", r"здоров\w*|нездоров\w*|\bболе(ть|ет|ете|ют|ли|ла|л)\b|болезн\w*|"
+                   r"недомога\w*|иммунитет\w*|долголет\w*|хворь|недуг\w*|\bлеч(ить|ение|ения|ат)\b|"
+                   r"врач\w*|диагноз\w*", only=SQUARE),
+    Rule("romance or sex", r"сексу\w*|интим\w*|эрот\w*|\bвлечени\w*|чувственн\w*|\bстраст\w*|"
+                           r"партн[её]р\w*|постел\w*|любовн\w*|противоположн\w+ пол\w*|влюб\w*|"
+                           r"свидани\w*|\bбрак(а|е|у|ом|и)?\b|супруг\w*|\bмуж(а|у|ем|ья|ей|ьям)?\b|"
+                           r"\bжен(а|ы|е|у|ой)\b|жених\w*|невест\w*|свадьб\w*|романти\w*",
+         only=SQUARE),
+    Rule("luck promised", r"везени\w*|\bвез(ёт|ет|ло)\b|повез\w*|везуч\w*|"
+                          r"\bудач(а|и|е|у|ей|лив\w*)\b|фортун\w*|счастлив\w* звезд\w*",
+         only=SQUARE),
+    Rule("the name", r"\bим(я|ени|енем)\b|\bбукв\w*", only=SQUARE),
+]
+SQUARE_SEX = [
+    Rule("a sex named", r"\bмужчин\w*|\bженщин\w*|мальчик\w*|девоч\w*|девушк\w*|\bюнош\w*|"
+                        r"\bпар(ень|ня|ню|нем|ни|ней)\b|\bдевиц\w*", only=SQUARE),
+]
+
+# A cell text is read for one count of its digit: a count named in its words is that count.
+SQUARE_CELL = r"^Square/Cell\((\d)-(\d)\)"
+COUNT_WORDS = {
+    "одн(а|ой|у)": 1, "дв(е|ух|ум|умя)": 2, "тр(и|ёх|ех|ём|ем|емя)": 3,
+    "четыр(е|ёх|ех|ём|ем|ьмя)": 4, "пят(ь|и|ью)": 5, "шест(ь|и|ью)": 6, "сем(ь|и|ью)": 6,
+    "восем(ь|и)|восьм(и|ью)": 6,
+}
+
+
+@dataclass(frozen=True)
+class CountRule:
+    """A cell text that names a count of its digit other than its own."""
+    label: str = "a count other than the cell's"
+
+    def finds(self, name, text):
+        from library_meaning import DIGIT_NOUNS
+        key = re.search(SQUARE_CELL, name)
+        if not key:
+            return []
+        digit, count = key.group(1), int(key.group(2))
+        found = []
+        for sentence in SENTENCE.split(text.split("\r\n", 1)[-1]):
+            for words, number in COUNT_WORDS.items():
+                for match in re.finditer(rf"\b({words})\s+{DIGIT_NOUNS[digit]}", sentence,
+                                         re.IGNORECASE):
+                    if number != count:
+                        found.append(match.group(0))
+        return found
+
+
+SQUARE_COUNT = [CountRule()]
+
 # What a digit missing from the name means is said once a report, in the summary of the planes.
 ABSENCE_DEFINED = [
     Rule("the missing digit defined again",

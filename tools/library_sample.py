@@ -104,3 +104,25 @@ def selections(report_program, sample):
     if len(selected) != len(sample):
         raise RuntimeError(f"{report_program} answered {len(selected)} of {len(sample)} readers")
     return selected
+
+
+def squares(report_program, sample, workers=8):
+    """The texts of the square of the birth date the program selects for each reader,
+    or None where the program reads no square (a build without --square)."""
+    from concurrent.futures import ThreadPoolExecutor
+
+    def one(reader):
+        run = subprocess.run([report_program, "--name", reader.name, "--date", reader.date_text,
+                              "--square", "--format", "json"], capture_output=True, text=True)
+        if run.returncode != 0:
+            return None
+        return json.loads(run.stdout)["files"]
+
+    dates = {}
+    for reader in sample:
+        dates.setdefault(reader.date_text, reader)
+    with ThreadPoolExecutor(workers) as pool:
+        found = dict(zip(dates, pool.map(one, dates.values())))
+    if any(files is None for files in found.values()):
+        return None
+    return [found[reader.date_text] for reader in sample]

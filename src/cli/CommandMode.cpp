@@ -2,6 +2,7 @@
 
 #include "CommandOptions.h"
 #include "Output.h"
+#include "SquareJson.h"
 
 #include "core/BirthDate.h"
 #include "core/DateText.h"
@@ -59,6 +60,15 @@ std::optional<BadInputMode> ConflictOf(const CommandLine& line, bool json)
     if (line.isSet(OptionId::Forecast) && json && line.isSet(OptionId::Explain))
         return Bad(QCoreApplication::translate(
             "zifarion-report", "--explain prints a forecast's working as text, not JSON"));
+    if (line.isSet(OptionId::Square) &&
+        (line.isSet(OptionId::Batch) || line.isSet(OptionId::Pair) ||
+         line.isSet(OptionId::Forecast)))
+        return Bad(QCoreApplication::translate(
+            "zifarion-report", "--square goes with --name and --date, not --batch, --pair "
+                               "(which shows both squares) or --forecast"));
+    if (line.isSet(OptionId::Square) && json && line.isSet(OptionId::Explain))
+        return Bad(QCoreApplication::translate(
+            "zifarion-report", "--explain prints a square's working as text, not JSON"));
     if (line.isSet(OptionId::OutDir)) {
         if (!line.isSet(OptionId::Batch) || json)
             return Bad(QCoreApplication::translate(
@@ -178,6 +188,25 @@ CommandMode ForecastOf(const CommandLine& line, Request request, QDate today, bo
                         output};
 }
 
+// The square of the request's date, or why the date has none.
+CommandMode SquareModeOf(const CommandLine& line, Request request, bool json,
+                         ReportEncoding outEncoding)
+{
+    const SquareOutcome outcome = SquareOf(BirthDate::Read(request.dateText).date());
+    if (const SquareRefusal* refusal = std::get_if<SquareRefusal>(&outcome))
+        return BadInputMode{SquareRefusalMessage(*refusal)};
+    const SquareMode::Shows shows = json                            ? SquareMode::Shows::Json
+                                    : line.isSet(OptionId::Explain) ? SquareMode::Shows::Working
+                                                                    : SquareMode::Shows::Reading;
+    return SquareMode{std::move(request),
+                      std::get<Square>(outcome),
+                      shows,
+                      line.given(OptionId::Library),
+                      line.given(OptionId::Out),
+                      line.given(OptionId::Pdf),
+                      outEncoding};
+}
+
 CommandMode SingleMode(const CommandLine& line, QDate todayDate, bool json,
                        ReportEncoding outEncoding)
 {
@@ -190,6 +219,8 @@ CommandMode SingleMode(const CommandLine& line, QDate todayDate, bool json,
         return BadInputMode{request.error};
     if (line.isSet(OptionId::Forecast))
         return ForecastOf(line, std::move(request), todayDate, json);
+    if (line.isSet(OptionId::Square))
+        return SquareModeOf(line, std::move(request), json, outEncoding);
     const std::optional<QString> out = line.given(OptionId::Out);
     if (json)
         return JsonMode{std::move(request), today, out, line.isSet(OptionId::Explain)};

@@ -4,6 +4,7 @@
 #include "Request.h"
 
 #include "core/ForecastPeriod.h"
+#include "core/Square.h"
 #include "textlib/SavedReport.h"
 
 #include <QString>
@@ -69,6 +70,18 @@ struct PairMode {
     std::optional<QString> pdf;
     ReportEncoding outEncoding = ReportEncoding::Windows1251;
 };
+// The square of the birth date, computed: its reading printed or saved
+// (--out, --pdf), its working (--explain) or its numbers as JSON.
+struct SquareMode {
+    enum class Shows { Reading, Working, Json };
+    Request request;
+    Square square;
+    Shows shows = Shows::Reading;
+    std::optional<QString> library;
+    std::optional<QString> out;
+    std::optional<QString> pdf;
+    ReportEncoding outEncoding = ReportEncoding::Windows1251;
+};
 // The forecast of a month or a year, printed as text, as JSON, as the
 // working of its day (`today` when it lies in the period, else its first
 // day) or as a PDF.
@@ -87,9 +100,9 @@ struct BadInputMode {
     QString message;
 };
 
-using CommandMode =
-    std::variant<HelpMode, VersionMode, ListLibraryMode, ReportMode, ExplainMode, JsonMode,
-                 JsonBatchMode, FilesBatchMode, PairMode, ForecastMode, PeopleMode, BadInputMode>;
+using CommandMode = std::variant<HelpMode, VersionMode, ListLibraryMode, ReportMode, ExplainMode,
+                                 JsonMode, JsonBatchMode, FilesBatchMode, PairMode, SquareMode,
+                                 ForecastMode, PeopleMode, BadInputMode>;
 
 // `arguments` with the program's name first.
 CommandMode ReadCommandMode(const QStringList& arguments);

@@ -2,6 +2,7 @@
 
 #include "ForecastJson.h"
 #include "ProfileJson.h"
+#include "SquareJson.h"
 
 #include "core/Compatibility.h"
 
@@ -44,7 +45,7 @@ QString PairJsonKeysText()
 }
 
 // In the order the help lists them, described in the language of the moment.
-std::array<OptionRow, 19> OptionTable()
+std::array<OptionRow, 20> OptionTable()
 {
     return {{
         {OptionId::Name,
@@ -138,9 +139,34 @@ std::array<OptionRow, 19> OptionTable()
                          "reduced to one digit; the text is chosen by the two birth "
                          "forces. --explain prints how each number of the pair was "
                          "reached; --format json prints \"first\" and \"second\" (each "
-                         "person's object), \"compatibility\" (%1) and \"files\" (the "
-                         "text the reading reads)")
+                         "person's object), \"compatibility\" (%1), \"squares\" (\"first\" "
+                         "and \"second\", each the numbers --square gives, or the "
+                         "\"birthDate\" and an \"error\" for a date that has no square) and "
+                         "\"files\" (the text the reading reads). The reading shows both "
+                         "squares of the birth dates side by side, each cell's count and "
+                         "each line's sum")
                          .arg(PairJsonKeysText()))},
+        {OptionId::Square,
+         FlagOption({QStringLiteral("square")},
+                    QCoreApplication::translate(
+                        "zifarion-report",
+                        "print the square of the birth date (the Pythagorean square) instead "
+                        "of the report: how many times each digit 1..9 occurs in the date "
+                        "written DDMMYYYY and in its four working numbers, as a grid in the "
+                        "columns 1-2-3, 4-5-6, 7-8-9, the sums of its eight lines, the "
+                        "working numbers, then the text of each cell and of each line, or "
+                        "save it with --out, --pdf and --encoding as the report is saved. "
+                        "The first working number is the sum of the date's digits, the "
+                        "second and the fourth the digit sums of the first and the third; "
+                        "the third is the first less twice the first non-zero digit of the "
+                        "day for a birth before 2000, and the first plus 19, whose digits "
+                        "count too, from 2000. A date whose third number would be below 1 "
+                        "(some dates before 1800) has no square: exit status 2. --explain "
+                        "prints how the square was reached; --format json prints one "
+                        "object: \"birthDate\", \"workingNumbers\", \"cells\" (the counts "
+                        "of 1..9), \"lines\" (%1) and \"files\" (the texts the reading "
+                        "reads)")
+                        .arg(SquareLineKeysText()))},
         {OptionId::OutDir,
          ValueOption("out-dir", "DIR",
                      QCoreApplication::translate(
@@ -226,6 +252,9 @@ QString Usage()
         "DD.MM.YYYY]\n"
         "                       [--library DIR] [--out FILE] [--pdf FILE] [--explain]\n"
         "                       [--format json]\n"
+        "       zifarion-report --name NAME --date DD.MM.YYYY --square [--explain | --format "
+        "json]\n"
+        "                       [--library DIR] [--out FILE] [--pdf FILE]\n"
         "       zifarion-report --people list [--db FILE]\n"
         "       zifarion-report --people export FILE [--db FILE]\n"
         "       zifarion-report --people import FILE [--db FILE]\n"

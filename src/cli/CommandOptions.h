@@ -22,6 +22,7 @@ enum class OptionId {
     Format,
     Batch,
     Pair,
+    Square,
     OutDir,
     InputEncoding,
     Encoding,

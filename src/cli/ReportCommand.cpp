@@ -13,6 +13,7 @@
 #include "ReportFilesBatch.h"
 #include "Request.h"
 #include "RequestReport.h"
+#include "SquareJson.h"
 
 #include "core/Calculation.h"
 #include "core/Compatibility.h"
@@ -20,11 +21,14 @@
 #include "core/Error.h"
 #include "core/LibraryCatalogue.h"
 #include "core/NameRule.h"
+#include "core/SquareWorking.h"
 #include "core/WorkingText.h"
 #include "pdf/ReportPdf.h"
+#include "pdf/SquarePdf.h"
 #include "textlib/LibraryReader.h"
 #include "textlib/PairReading.h"
 #include "textlib/SavedReport.h"
+#include "textlib/SquareReading.h"
 #include "textlib/TextLibrary.h"
 
 #include <algorithm>
@@ -181,6 +185,41 @@ int Run(const PairMode& mode, const Streams& streams)
         WriteOutput(mode.out, SavedReportBytes(reading, mode.outEncoding), streams);
     else if (!mode.pdf)
         WriteOutput(std::nullopt, reading.toUtf8(), streams);
+    return kExitOk;
+}
+
+// The square of the birth date, read, saved and printed as the report is.
+int Run(const SquareMode& mode, const Streams& streams)
+{
+    if (mode.shows == SquareMode::Shows::Json) {
+        std::string object;
+        AppendSquareJson(object, mode.square);
+        WriteOutput(mode.out, object + '\n', streams);
+        return kExitOk;
+    }
+    if (mode.shows == SquareMode::Shows::Working) {
+        WriteOutput(mode.out, SquareWorkingText(mode.square).toUtf8(), streams);
+        return kExitOk;
+    }
+    const TextLibrary library = LibraryOf(mode.library);
+    FolderReader reader(library);
+    const QString& name = mode.request.name;
+    if (mode.pdf) {
+        const ReportTable table = SquareTable(mode.square);
+        WriteOutput(
+            mode.pdf,
+            ReportPdf({name, mode.request.dateText, QStringLiteral("Квадрат Пифагора")},
+                      ComposeSquareReading(name, mode.square, reader, SquareGrid::Elsewhere),
+                      ReportFont(), Qt::black, &table),
+            streams);
+    }
+    if (mode.out || !mode.pdf) {
+        const QString reading = ComposeSquareReading(name, mode.square, reader);
+        if (mode.out)
+            WriteOutput(mode.out, SavedReportBytes(reading, mode.outEncoding), streams);
+        else
+            WriteOutput(std::nullopt, reading.toUtf8(), streams);
+    }
     return kExitOk;
 }
 } // namespace

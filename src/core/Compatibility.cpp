@@ -1,5 +1,6 @@
 #include "Compatibility.h"
 
+#include "BirthDate.h"
 #include "LibraryCatalogue.h"
 #include "Reduction.h"
 
@@ -36,7 +37,9 @@ int NumberOf(const Calculation& calculation, PairedNumber number)
 
 Compatibility Compare(Calculation first, Calculation second)
 {
-    Compatibility pair{std::move(first), std::move(second), {}};
+    Compatibility pair{std::move(first), std::move(second), {}, {}, {}};
+    pair.firstSquare = SquareOf(BirthDate::Read(pair.first.request.birthDate).date());
+    pair.secondSquare = SquareOf(BirthDate::Read(pair.second.request.birthDate).date());
     for (const PairedNumberEntry& entry : kPairedNumbers) {
         PairedValue& value = pair.numbers[static_cast<std::size_t>(entry.number)];
         value.first = NumberOf(pair.first, entry.number);

@@ -2,6 +2,7 @@
 
 #include "Calculation.h"
 #include "LibraryFile.h"
+#include "Square.h"
 #include "Steps.h"
 
 #include <QString>
@@ -44,12 +45,14 @@ struct PairedValue {
     NumberSteps steps;
 };
 
-// Two people side by side: the calculation of each and the numbers of the
-// pair, in the order of kPairedNumbers.
+// Two people side by side: the calculation of each, the numbers of the
+// pair, in the order of kPairedNumbers, and the square of each birth date.
 struct Compatibility {
     Calculation first;
     Calculation second;
     std::array<PairedValue, kPairedNumberCount> numbers;
+    SquareOutcome firstSquare;
+    SquareOutcome secondSquare;
 
     const PairedValue& valueOf(PairedNumber number) const
     {

@@ -19,7 +19,7 @@ struct ShelfEntry {
 };
 
 // In the order of Shelf.
-constexpr std::array<ShelfEntry, 19> kShelves = {{
+constexpr std::array<ShelfEntry, 21> kShelves = {{
     {u"", u"ShSud", u"1 2 3 4 5 6 7 8 9"},
     {u"SilaLife/", u"SilaLife", u"1 2 3 4 5 6 7 8 9"},
     {u"ShHeart/", u"ShHeart", u"1 2 3 4 5 6 7 8 9"},
@@ -45,8 +45,24 @@ constexpr std::array<ShelfEntry, 19> kShelves = {{
     {u"Pair/", u"Pair",
      u"1-1 1-2 1-3 1-4 1-5 1-6 1-7 1-8 1-9 2-2 2-3 2-4 2-5 2-6 2-7 2-8 2-9 3-3 3-4 3-5 3-6 3-7 3-8 "
      u"3-9 4-4 4-5 4-6 4-7 4-8 4-9 5-5 5-6 5-7 5-8 5-9 6-6 6-7 6-8 6-9 7-7 7-8 7-9 8-8 8-9 9-9"},
+    // The cell of each digit by how many times the square holds it, 6 for six or more.
+    {u"Square/", u"Cell",
+     u"1-0 1-1 1-2 1-3 1-4 1-5 1-6 "
+     u"2-0 2-1 2-2 2-3 2-4 2-5 2-6 "
+     u"3-0 3-1 3-2 3-3 3-4 3-5 3-6 "
+     u"4-0 4-1 4-2 4-3 4-4 4-5 4-6 "
+     u"5-0 5-1 5-2 5-3 5-4 5-5 5-6 "
+     u"6-0 6-1 6-2 6-3 6-4 6-5 6-6 "
+     u"7-0 7-1 7-2 7-3 7-4 7-5 7-6 "
+     u"8-0 8-1 8-2 8-3 8-4 8-5 8-6 "
+     u"9-0 9-1 9-2 9-3 9-4 9-5 9-6"},
+    // The eight lines of the square, each by its level: 1 for a sum of 0 to 2,
+    // 2 for 3 to 5, 3 for 6 and more.
+    {u"Square/", u"Line",
+     u"1-1 1-2 1-3 2-1 2-2 2-3 3-1 3-2 3-3 4-1 4-2 4-3 "
+     u"5-1 5-2 5-3 6-1 6-2 6-3 7-1 7-2 7-3 8-1 8-2 8-3"},
 }};
-static_assert(kShelves.size() == static_cast<std::size_t>(Shelf::Pair) + 1);
+static_assert(kShelves.size() == static_cast<std::size_t>(Shelf::SquareLine) + 1);
 
 const ShelfEntry& EntryOf(Shelf shelf)
 {

@@ -31,7 +31,9 @@ enum class Shelf {
     PersonalYear,
     PersonalMonth,
     PersonalDay,
-    Pair
+    Pair,
+    SquareCell,
+    SquareLine
 };
 
 // Whether the library holds a text with `key` on `shelf`; a selection never
@@ -68,7 +70,8 @@ template <typename Use> void UseFileOn(Shelf shelf, int number, std::string_view
 }
 
 // Every text of the library, each once, shelf by shelf in the order above: the
-// texts a report selects and the pair texts that compare two people.
+// texts a report selects, the pair texts that compare two people and the
+// texts that read the square of a birth date.
 const QList<LibraryFile>& LibraryCatalogue();
 
 } // namespace zifarion

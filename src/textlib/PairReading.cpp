@@ -2,6 +2,7 @@
 
 #include "LibraryReader.h"
 #include "MemoText.h"
+#include "SquareReading.h"
 
 namespace zifarion {
 
@@ -28,6 +29,11 @@ QString ComposePairReading(const Compatibility& pair, LibraryReader& reader)
                            .arg(pair.first.request.name, pair.second.request.name));
     for (const PairedNumberEntry& entry : kPairedNumbers)
         reading.appendLine(NumberLine(pair, entry));
+    reading.appendLine(QString());
+    const QStringList squares = PairSquareLines(pair.first.request.name, pair.firstSquare,
+                                                pair.second.request.name, pair.secondSquare);
+    for (const QString& line : squares)
+        reading.appendLine(line);
     reading.appendLine(QString());
     MemoText text;
     reader.loadWholeText(text, pair.pairText());

@@ -80,7 +80,7 @@ TEST_F(PairCommand, JsonHoldsBothPeopleThePairAndItsText)
     ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
     ASSERT_TRUE(run.out.endsWith('\n'));
     const QJsonObject pair = QJsonDocument::fromJson(run.out).object();
-    EXPECT_EQ(pair.keys(), (QStringList{"compatibility", "files", "first", "second"}));
+    EXPECT_EQ(pair.keys(), (QStringList{"compatibility", "files", "first", "second", "squares"}));
     EXPECT_EQ(pair["first"].toObject()["name"].toString(), QStringLiteral("АЛЕКСАНДР"));
     EXPECT_EQ(pair["second"].toObject()["birthDate"].toString(), QStringLiteral("29.09.1999"));
     EXPECT_EQ(pair["second"].toObject()["destiny"].toInt(), 9);
@@ -88,6 +88,13 @@ TEST_F(PairCommand, JsonHoldsBothPeopleThePairAndItsText)
                                {"appearance", 8}, {"reality", 7},    {"personalYear", 6}};
     EXPECT_EQ(pair["compatibility"].toObject(), expected);
     EXPECT_EQ(pair["files"].toArray(), QJsonArray{"Pair/Pair(3-9).txt"});
+    // The squares: 10.01.1960 holds five ones, 29.09.1999 five nines.
+    const QJsonObject squares = pair["squares"].toObject();
+    EXPECT_EQ(squares["first"].toObject()["cells"].toArray(),
+              (QJsonArray{5, 0, 0, 0, 0, 2, 1, 1, 2}));
+    EXPECT_EQ(squares["second"].toObject()["workingNumbers"].toArray(),
+              (QJsonArray{48, 12, 44, 8}));
+    EXPECT_EQ(squares["second"].toObject()["lines"].toObject()["talent"].toInt(), 7);
 
     // --explain adds the steps, which end at the pair's numbers.
     const Outcome explained = RunWith(arguments({"--format", "json", "--explain"}));
@@ -99,6 +106,33 @@ TEST_F(PairCommand, JsonHoldsBothPeopleThePairAndItsText)
         EXPECT_EQ(values.last(), number.value()) << number.key().toStdString();
     }
     EXPECT_EQ(working["destiny"].toObject()["terms"].toArray(), (QJsonArray{4, 9}));
+}
+
+// A date without a square leaves its side of the squares empty, and the
+// reading and the JSON say why; the rest of the pair is read as ever.
+TEST_F(PairCommand, ADateWithoutASquareLeavesItsSideEmpty)
+{
+    const QStringList people{"--pair",      "александр;10.01.1960", "МАРИЯ;20.01.1000",
+                             "--today",     "16.12.2026",           "--library",
+                             library.root()};
+    const Outcome run = RunWith(people);
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QString reading = QString::fromUtf8(run.out);
+    EXPECT_TRUE(reading.contains(QStringLiteral("Клетка 1: АЛЕКСАНДР — 5, МАРИЯ — —.\r\n")));
+    EXPECT_TRUE(reading.contains(
+        QStringLiteral("Для даты 20.01.1000 квадрат Пифагора не определён: по правилу для "
+                       "рождённых до 2000 года третье рабочее число 4 − 2 × 2 = 0 меньше "
+                       "единицы.\r\n")))
+        << run.out.toStdString();
+
+    const Outcome json = RunWith(people + QStringList{"--format", "json"});
+    ASSERT_EQ(json.status, kExitOk) << json.err.toStdString();
+    const QJsonObject squares = Object(json.out)["squares"].toObject();
+    EXPECT_EQ(squares["first"].toObject()["workingNumbers"].toArray(), (QJsonArray{18, 9, 16, 7}));
+    const QJsonObject second = squares["second"].toObject();
+    EXPECT_EQ(second.keys(), (QStringList{"birthDate", "error"}));
+    EXPECT_EQ(second["birthDate"].toString(), "20.01.1000");
+    EXPECT_TRUE(second["error"].toString().contains(QStringLiteral("4 − 2 × 2 = 0")));
 }
 
 TEST_F(PairCommand, ExplainPrintsTheRulesSteps)

@@ -359,7 +359,7 @@ TEST(ReportCommandInput, HelpNamesEveryOption)
     EXPECT_EQ(run.status, kExitOk);
     for (const char* option :
          {"--name", "--date", "--today", "--library", "--out", "--pdf", "--format", "--batch",
-          "--pair", "--out-dir", "--list-library", "--help"})
+          "--pair", "--square", "--out-dir", "--list-library", "--help"})
         EXPECT_TRUE(run.out.contains(option)) << option;
 }
 
@@ -387,9 +387,13 @@ TEST(ReportCommandListLibrary, ListsExactlyTheTextsTheLibraryShips)
     while (texts.hasNext())
         shipped << texts.next().mid(root.size());
     shipped.sort();
+    // The square's texts come last, after every text the report and the pair read.
+    EXPECT_EQ(listed.indexOf("Square/Cell(1-0).txt"), 253);
+    EXPECT_EQ(listed.last(), "Square/Line(8-3).txt");
+    EXPECT_TRUE(listed.contains("Square/Cell(9-6).txt"));
     listed.sort();
     EXPECT_EQ(listed, shipped);
-    EXPECT_EQ(listed.size(), 253);
+    EXPECT_EQ(listed.size(), 253 + 63 + 24);
     EXPECT_TRUE(listed.contains("Pair/Pair(1-9).txt"));
 }
 

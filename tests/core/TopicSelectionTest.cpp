@@ -331,7 +331,7 @@ TEST(LibraryCatalogue, HandsOutItsOwnEntriesThatKnowTheirPlaces)
 TEST(LibraryCatalogue, FindsEachTextByItsKeyAndByItsNumber)
 {
     const QList<LibraryFile>& catalogue = LibraryCatalogue();
-    for (int shelfNumber = 0; shelfNumber <= static_cast<int>(Shelf::Pair); ++shelfNumber) {
+    for (int shelfNumber = 0; shelfNumber <= static_cast<int>(Shelf::SquareLine); ++shelfNumber) {
         const auto shelf = static_cast<Shelf>(shelfNumber);
         for (const LibraryFile& file : catalogue) {
             const LibraryFile* found = FindOnShelf(shelf, file.key);

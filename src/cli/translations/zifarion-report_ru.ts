@@ -212,8 +212,14 @@
         <translation>--pair сравнивает двоих: --pair &quot;NAME;DD.MM.YYYY&quot; &quot;NAME;DD.MM.YYYY&quot;</translation>
     </message>
     <message>
-        <source>compare two people, each given as a name and a birth date as --name and --date take them: print the reading of the pair as the program&apos;s window «Совместимость» shows it, or save it with --out or --pdf as that window saves it. The number of the pair for each of the destiny, birth force, heart, appearance and reality numbers and the personal year is the sum of the two reduced to one digit; the text is chosen by the two birth forces. --explain prints how each number of the pair was reached; --format json prints &quot;first&quot; and &quot;second&quot; (each person&apos;s object), &quot;compatibility&quot; (%1) and &quot;files&quot; (the text the reading reads)</source>
-        <translation>сравнить двоих, каждого с именем и датой рождения, как их принимают --name и --date: напечатать толкование пары так, как его показывает окно программы «Совместимость», или сохранить его с --out или --pdf так, как сохраняет это окно. Число пары для чисел судьбы, силы рождения, сердца, внешнего облика и реальности и для годичного числа — сумма двух, сведённая к одной цифре; текст выбирается по двум числам силы рождения. --explain печатает, как получено каждое число пары; --format json печатает &quot;first&quot; и &quot;second&quot; (объект каждого человека), &quot;compatibility&quot; (%1) и &quot;files&quot; (текст, который читает толкование)</translation>
+        <source>compare two people, each given as a name and a birth date as --name and --date take them: print the reading of the pair as the program&apos;s window «Совместимость» shows it, or save it with --out or --pdf as that window saves it. The number of the pair for each of the destiny, birth force, heart, appearance and reality numbers and the personal year is the sum of the two reduced to one digit; the text is chosen by the two birth forces. --explain prints how each number of the pair was reached; --format json prints &quot;first&quot; and &quot;second&quot; (each person&apos;s object), &quot;compatibility&quot; (%1), &quot;squares&quot; (&quot;first&quot; and &quot;second&quot;, each the numbers --square gives, or the &quot;birthDate&quot; and an &quot;error&quot; for a date that has no square) and &quot;files&quot; (the text the reading reads). The reading shows both squares of the birth dates side by side, each cell&apos;s count and each line&apos;s sum</source>
+        <translation>сравнить двоих, каждого с именем и датой рождения, как их принимают --name и --date: напечатать толкование пары так, как его показывает окно программы «Совместимость», или сохранить его с --out или --pdf так, как сохраняет это окно. Число пары для чисел судьбы, силы рождения, сердца, внешнего облика и реальности и для годичного числа — сумма двух, сведённая к одной цифре; текст выбирается по двум числам силы рождения. --explain печатает, как получено каждое число пары; --format json печатает &quot;first&quot; и &quot;second&quot; (объект каждого человека), &quot;compatibility&quot; (%1), &quot;squares&quot; (&quot;first&quot; и &quot;second&quot;, у каждого числа, которые даёт --square, или &quot;birthDate&quot; и &quot;error&quot; для даты, у которой квадрата нет) и &quot;files&quot; (текст, который читает толкование). Толкование показывает рядом оба квадрата Пифагора дат рождения: число цифр в каждой клетке и сумму каждой линии</translation>
+    </message>
+    <message>
+        <source>print the square of the birth date (the Pythagorean square) instead of the report: how many times each digit 1..9 occurs in the date written DDMMYYYY and in its four working numbers, as a grid in the columns 1-2-3, 4-5-6, 7-8-9, the sums of its eight lines, the working numbers, then the text of each cell and of each line, or save it with --out, --pdf and --encoding as the report is saved. The first working number is the sum of the date&apos;s digits, the second and the fourth the digit sums of the first and the third; the third is the first less twice the first non-zero digit of the day for a birth before 2000, and the first plus 19, whose digits count too, from 2000. A date whose third number would be below 1 (some dates before 1800) has no square: exit status 2. --explain prints how the square was reached; --format json prints one object: &quot;birthDate&quot;, &quot;workingNumbers&quot;, &quot;cells&quot; (the counts of 1..9), &quot;lines&quot; (%1) and &quot;files&quot; (the texts the reading reads)</source>
+        <translation>напечатать квадрат Пифагора даты рождения вместо отчёта: сколько раз каждая цифра от 1 до 9 встречается в дате, записанной как ДДММГГГГ, и в четырёх её рабочих числах, — сеткой со столбцами 1-2-3, 4-5-6, 7-8-9, суммы восьми её линий, рабочие числа, затем текст каждой клетки и каждой линии; или сохранить его с --out, --pdf и --encoding так, как сохраняется отчёт. Первое рабочее число — сумма цифр даты, второе и четвёртое — суммы цифр первого и третьего; третье — первое минус удвоенная первая ненулевая цифра дня для рождённых до 2000 года и первое плюс 19, цифры которого тоже считаются, с 2000 года. У даты, третье число которой было бы меньше 1 (некоторые даты до 1800 года), квадрата нет: код возврата 2. --explain печатает, как получен квадрат; --format json печатает один объект: &quot;birthDate&quot;, &quot;workingNumbers&quot;, &quot;cells&quot; (число цифр 1..9), &quot;lines&quot; (%1) и &quot;files&quot; (тексты, которые читает толкование)</translation>
+    </message>
+    <message>
         <source>--people goes with no other option but --db</source>
         <translation>--people идёт без других параметров, кроме --db</translation>
     </message>
@@ -339,6 +345,8 @@ register of people could not be changed (the reason goes to standard error);
        zifarion-report --pair &quot;NAME;DD.MM.YYYY&quot; &quot;NAME;DD.MM.YYYY&quot; [--today DD.MM.YYYY]
                        [--library DIR] [--out FILE] [--pdf FILE] [--explain]
                        [--format json]
+       zifarion-report --name NAME --date DD.MM.YYYY --square [--explain | --format json]
+                       [--library DIR] [--out FILE] [--pdf FILE]
        zifarion-report --people list [--db FILE]
        zifarion-report --people export FILE [--db FILE]
        zifarion-report --people import FILE [--db FILE]
@@ -366,6 +374,8 @@ Options:
        zifarion-report --pair &quot;NAME;DD.MM.YYYY&quot; &quot;NAME;DD.MM.YYYY&quot; [--today DD.MM.YYYY]
                        [--library DIR] [--out FILE] [--pdf FILE] [--explain]
                        [--format json]
+       zifarion-report --name NAME --date DD.MM.YYYY --square [--explain | --format json]
+                       [--library DIR] [--out FILE] [--pdf FILE]
        zifarion-report --people list [--db FILE]
        zifarion-report --people export FILE [--db FILE]
        zifarion-report --people import FILE [--db FILE]
@@ -382,6 +392,18 @@ Options:
     <message>
         <source>the register of people %1 may only be read; nothing was changed</source>
         <translation>картотеку людей %1 можно только читать; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>--square goes with --name and --date, not --batch, --pair (which shows both squares) or --forecast</source>
+        <translation>--square даётся с --name и --date, а не с --batch, --pair (который показывает оба квадрата) или --forecast</translation>
+    </message>
+    <message>
+        <source>--explain prints a square&apos;s working as text, not JSON</source>
+        <translation>--explain печатает ход расчёта квадрата текстом, а не JSON</translation>
+    </message>
+    <message>
+        <source>the square of a birth date is not defined for %1: the rule for births before %2 makes the third working number %3 − 2 × %4 = %5, and it must be 1 or more</source>
+        <translation>для даты %1 квадрат Пифагора не определён: по правилу для рождённых до %2 года третье рабочее число %3 − 2 × %4 = %5, а оно должно быть не меньше 1</translation>
     </message>
 </context>
 </TS>
