@@ -5,6 +5,7 @@
 
 #include "core/BirthDate.h"
 #include "core/DateText.h"
+#include "core/Forecast.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -149,12 +150,28 @@ CommandMode PairOf(const CommandLine& line, const QString& today, bool json,
     return mode;
 }
 
-// The day of the period whose working --explain shows.
-QString WorkedDay(const ForecastPeriod& period, QDate today)
+QDate FirstDayOf(const ForecastPeriod& period)
+{
+    return QDate(period.year(), std::max(period.month(), 1), 1);
+}
+
+QDate LastDayOf(const ForecastPeriod& period)
+{
+    const QDate first = FirstDayOf(period);
+    return period.wholeYear() ? QDate(period.year(), 12, 31)
+                              : QDate(period.year(), period.month(), first.daysInMonth());
+}
+
+// The day of the period whose working --explain shows: today where it lies
+// in the period, else the period's first day, or the birth day where the
+// period begins before the birth.
+QString WorkedDay(const ForecastPeriod& period, QDate today, QDate birth)
 {
     const bool inPeriod =
         today.year() == period.year() && (period.wholeYear() || today.month() == period.month());
-    return DateText(inPeriod ? today : QDate(period.year(), std::max(period.month(), 1), 1));
+    if (inPeriod && today >= birth)
+        return DateText(today);
+    return DateText(std::max(FirstDayOf(period), birth));
 }
 
 CommandMode ForecastOf(const CommandLine& line, Request request, QDate today, bool json)
@@ -166,12 +183,20 @@ CommandMode ForecastOf(const CommandLine& line, Request request, QDate today, bo
     if (period.wholeYear() && line.isSet(OptionId::Pdf))
         return Bad(QCoreApplication::translate(
             "zifarion-report", "--pdf saves the forecast of a month: give --forecast MM.YYYY"));
+    const QDate birth = BirthDayOf(request.dateText);
+    if (LastDayOf(period) < birth) {
+        return BadInputMode{QCoreApplication::translate(
+                                "zifarion-report",
+                                "--forecast %1 ends before the birth on %2: there are no personal "
+                                "numbers before it")
+                                .arg(Quoted(given), request.dateText)};
+    }
     const ForecastOutput output = json                            ? ForecastOutput::Json
                                   : line.isSet(OptionId::Explain) ? ForecastOutput::Explain
                                                                   : ForecastOutput::Text;
     return ForecastMode{std::move(request),
                         period,
-                        WorkedDay(period, today),
+                        WorkedDay(period, today, birth),
                         line.given(OptionId::Library),
                         line.given(OptionId::Out),
                         line.given(OptionId::Pdf),

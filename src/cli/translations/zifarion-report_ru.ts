@@ -383,5 +383,9 @@ Options:
         <source>the register of people %1 may only be read; nothing was changed</source>
         <translation>картотеку людей %1 можно только читать; ничего не изменено</translation>
     </message>
+    <message>
+        <source>--forecast %1 ends before the birth on %2: there are no personal numbers before it</source>
+        <translation>--forecast %1 — раньше дня рождения %2: до рождения личных чисел нет</translation>
+    </message>
 </context>
 </TS>
