@@ -299,7 +299,7 @@ void PeopleWindow::addPerson()
         m_platform.beep();
         m_platform.showWarning(this, name.fault == CheckedName::Fault::Empty
                                          ? PeopleText::kEnterNameAndDate
-                                         : kEnterRussianNameWarning);
+                                         : NameWarning(name.fault));
         return;
     }
     if (!main.DateTimePicker1->hasDate()) {

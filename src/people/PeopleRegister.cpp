@@ -280,9 +280,7 @@ PersonEntry PeopleRegister::checked(const PersonEntry& entry) const
 {
     const CheckedName name = CheckName(entry.name);
     if (!name.ok())
-        throw RegisterError(Kind::BadEntry, m_path,
-                            name.fault == CheckedName::Fault::Empty ? kEnterNameWarning
-                                                                    : kEnterRussianNameWarning);
+        throw RegisterError(Kind::BadEntry, m_path, NameWarning(name.fault));
     if (!entry.birthDate.isValid() || entry.birthDate < BirthDate::kFirst ||
         entry.birthDate > BirthDate::kLast)
         throw RegisterError(Kind::BadEntry, m_path,

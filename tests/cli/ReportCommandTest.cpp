@@ -59,6 +59,12 @@ TEST(ReportCommandNames, OneRuleForEveryMode)
         {"12-3", QStringLiteral("Введите имя русскими буквами!")},
         {"АБВГДЕЖЗИКЛМН",
          QStringLiteral("the name \"АБВГДЕЖЗИКЛМН\" is longer than 12 characters")},
+        // A control character, or one that turns the text around, would
+        // print as another name.
+        {"АННА\x1b[2J", QStringLiteral("Введите имя без управляющих знаков!")},
+        {"АН\tНА", QStringLiteral("Введите имя без управляющих знаков!")},
+        {"\xe2\x80\xae\xd0\x90TXT.EXE", QStringLiteral("Введите имя без управляющих знаков!")},
+        {"ОЛЯ\x7f", QStringLiteral("Введите имя без управляющих знаков!")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
