@@ -34,6 +34,15 @@ QString RegisterMessage(const RegisterError& error)
         return QCoreApplication::translate("zifarion-report",
                                            "cannot open the register of people %1: %2")
             .arg(file, reason);
+    case RegisterError::Kind::Busy:
+        return QCoreApplication::translate(
+                   "zifarion-report",
+                   "the register of people %1 is busy: another program holds it; try again later")
+            .arg(file);
+    case RegisterError::Kind::Missing:
+        return QCoreApplication::translate("zifarion-report",
+                                           "there is no register of people %1; nothing was made")
+            .arg(file);
     case RegisterError::Kind::CannotWrite:
         return QCoreApplication::translate(
                    "zifarion-report",
