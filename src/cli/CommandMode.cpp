@@ -6,6 +6,7 @@
 #include "core/BirthDate.h"
 #include "core/DateText.h"
 #include "core/Forecast.h"
+#include "people/RegisterFile.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -89,6 +90,11 @@ CommandMode BatchMode(const CommandLine& line, const QString& today, bool json,
         return BadInputMode{QCoreApplication::translate("zifarion-report",
                                                         "--batch goes with no --name or --date")};
     const QString source = line.value(OptionId::Batch);
+    if (const std::optional<QString> out = line.given(OptionId::Out);
+        out && source != u"-" && SameOutput(source, *out))
+        return BadInputMode{QCoreApplication::translate("zifarion-report",
+                                                        "--batch %1 and --out name the same file")
+                                .arg(Quoted(source))};
     InputEncoding encoding = InputEncoding::Utf8;
     if (const std::optional<QString> given = line.given(OptionId::InputEncoding)) {
         const QString name = given->toLower();
@@ -223,6 +229,21 @@ CommandMode SingleMode(const CommandLine& line, QDate todayDate, bool json,
     return ReportMode{std::move(request),        today,      line.given(OptionId::Library), out,
                       line.given(OptionId::Pdf), outEncoding};
 }
+// Whether an export would write over the register it reads, or over one of
+// the journals SQLite keeps beside it.
+bool WritesOntoRegister(const PeopleMode& mode)
+{
+    const QString db = mode.db.value_or(DefaultRegisterPath());
+    if (db.isEmpty())
+        return false;
+    for (const QString& suffix :
+         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
+        if (SameOutput(mode.file, db + suffix))
+            return true;
+    }
+    return false;
+}
+
 // --people ACTION [FILE] [--db FILE], and nothing else.
 CommandMode PeopleModeOf(const CommandLine& line)
 {
@@ -234,11 +255,18 @@ CommandMode PeopleModeOf(const CommandLine& line)
     const QString action = line.value(OptionId::People);
     const QStringList files = line.positionalArguments();
     PeopleMode mode{PeopleMode::Action::List, QString(), line.given(OptionId::Db)};
+    if (mode.db && mode.db->isEmpty())
+        return Bad(QCoreApplication::translate("zifarion-report", "--db names no file"));
     if (action == u"list" && files.isEmpty())
         return mode;
     if ((action == u"export" || action == u"import") && files.size() == 1) {
         mode.action = action == u"export" ? PeopleMode::Action::Export : PeopleMode::Action::Import;
         mode.file = files.constFirst();
+        if (mode.action == PeopleMode::Action::Export && WritesOntoRegister(mode))
+            return BadInputMode{QCoreApplication::translate(
+                                    "zifarion-report",
+                                    "--people export %1 names the register itself or its journal")
+                                    .arg(Quoted(mode.file))};
         return mode;
     }
     return Bad(QCoreApplication::translate("zifarion-report",

@@ -198,15 +198,20 @@ TEST(ReportCommandLanguage, MessagesAndHelpFollowTheLocale)
         const char* lang;
         const char* helpLine;
         const char* missingDate;
+        const char* folderAsRegister; // the register's own reason in the same language
     };
     const Case cases[] = {
-        {"", "C", "show this help", "zifarion-report: --name and --date are required (see --help)"},
+        {"", "C", "show this help", "zifarion-report: --name and --date are required (see --help)",
+         "zifarion-report: cannot open the register of people \"/\": not a regular file"},
         {"", "ru_RU.UTF-8", "показать эту справку",
-         "zifarion-report: нужны --name и --date (см. --help)"},
+         "zifarion-report: нужны --name и --date (см. --help)",
+         "zifarion-report: не удалось открыть картотеку людей \"/\": не обычный файл"},
         {"C", "ru_RU.UTF-8", "show this help",
-         "zifarion-report: --name and --date are required (see --help)"},
+         "zifarion-report: --name and --date are required (see --help)",
+         "zifarion-report: cannot open the register of people \"/\": not a regular file"},
         {"ru_RU.UTF-8", "C", "показать эту справку",
-         "zifarion-report: нужны --name и --date (см. --help)"},
+         "zifarion-report: нужны --name и --date (см. --help)",
+         "zifarion-report: не удалось открыть картотеку людей \"/\": не обычный файл"},
     };
     const QByteArray savedLcAll = qgetenv("LC_ALL");
     const QByteArray savedLang = qgetenv("LANG");
@@ -226,6 +231,8 @@ TEST(ReportCommandLanguage, MessagesAndHelpFollowTheLocale)
                   QStringList{QStringLiteral("zifarion-report: Введите имя!")});
         EXPECT_EQ(RunWith({"--name", "John", "--date", "10.01.1960"}).errors(),
                   QStringList{QStringLiteral("zifarion-report: Введите имя русскими буквами!")});
+        EXPECT_EQ(RunWith({"--people", "list", "--db", "/"}).errors(),
+                  QStringList{QString::fromUtf8(c.folderAsRegister)});
     }
     qputenv("LC_ALL", savedLcAll);
     qputenv("LANG", savedLang);
