@@ -55,14 +55,14 @@ std::optional<BadInputMode> ConflictOf(const CommandLine& line, bool json)
         return Bad(QCoreApplication::translate("zifarion-report",
                                                "--forecast goes with --name and --date, not "
                                                "--batch"));
-    if (line.isSet(OptionId::Forecast) && line.isSet(OptionId::Encoding))
-        return Bad(QCoreApplication::translate(
-            "zifarion-report", "--encoding is for a report's text, not a forecast"));
     if (line.isSet(OptionId::Forecast) && json && line.isSet(OptionId::Explain))
         return Bad(QCoreApplication::translate(
             "zifarion-report", "--explain prints a forecast's working as text, not JSON"));
     if (line.isSet(OptionId::OutDir)) {
-        if (!line.isSet(OptionId::Batch) || json)
+        if (!line.isSet(OptionId::Batch))
+            return Bad(
+                QCoreApplication::translate("zifarion-report", "--out-dir goes with --batch"));
+        if (json)
             return Bad(QCoreApplication::translate(
                 "zifarion-report", "--out-dir writes the reports of a --batch, not JSON"));
         if (line.isSet(OptionId::Out) || line.isSet(OptionId::Pdf))
@@ -180,7 +180,8 @@ QString WorkedDay(const ForecastPeriod& period, QDate today, QDate birth)
     return DateText(std::max(FirstDayOf(period), birth));
 }
 
-CommandMode ForecastOf(const CommandLine& line, Request request, QDate today, bool json)
+CommandMode ForecastOf(const CommandLine& line, Request request, QDate today, bool json,
+                       ReportEncoding outEncoding)
 {
     const QString given = line.value(OptionId::Forecast);
     const ForecastPeriod period = ForecastPeriod::Read(given);
@@ -206,7 +207,8 @@ CommandMode ForecastOf(const CommandLine& line, Request request, QDate today, bo
                         line.given(OptionId::Library),
                         line.given(OptionId::Out),
                         line.given(OptionId::Pdf),
-                        output};
+                        output,
+                        outEncoding};
 }
 
 CommandMode SingleMode(const CommandLine& line, QDate todayDate, bool json,
@@ -220,7 +222,7 @@ CommandMode SingleMode(const CommandLine& line, QDate todayDate, bool json,
     if (!request.error.isEmpty())
         return BadInputMode{request.error};
     if (line.isSet(OptionId::Forecast))
-        return ForecastOf(line, std::move(request), todayDate, json);
+        return ForecastOf(line, std::move(request), todayDate, json, outEncoding);
     const std::optional<QString> out = line.given(OptionId::Out);
     if (json)
         return JsonMode{std::move(request), today, out, line.isSet(OptionId::Explain)};
@@ -279,12 +281,20 @@ CommandMode ReadCommandMode(const QStringList& arguments)
     CommandLine line;
     if (!line.parse(arguments))
         return Bad(line.errorText());
+    // The second would be dropped without a word.
+    if (const std::optional<QString> twice = line.givenTwice())
+        return Bad(
+            QCoreApplication::translate("zifarion-report", "--%1 is given twice").arg(*twice));
     if (line.isSet(OptionId::Help))
         return HelpMode{};
     if (line.isSet(OptionId::Version))
         return VersionMode{};
-    if (line.isSet(OptionId::ListLibrary))
+    if (line.isSet(OptionId::ListLibrary)) {
+        if (line.givenOptions().size() > 1 || !line.positionalArguments().isEmpty())
+            return Bad(QCoreApplication::translate("zifarion-report",
+                                                   "--list-library goes with no other option"));
         return ListLibraryMode{};
+    }
     if (line.isSet(OptionId::People))
         return PeopleModeOf(line);
     if (line.isSet(OptionId::Db))
@@ -316,6 +326,10 @@ CommandMode ReadCommandMode(const QStringList& arguments)
     const bool json = line.isSet(OptionId::Format);
     if (const std::optional<BadInputMode> conflict = ConflictOf(line, json))
         return *conflict;
+    if (line.isSet(OptionId::Pair) && line.isSet(OptionId::Forecast))
+        return Bad(QCoreApplication::translate(
+            "zifarion-report", "--forecast is for one person: it goes with --name and --date, "
+                               "not --pair"));
     const std::optional<ReportEncoding> outEncoding = EncodingOf(line);
     if (!outEncoding) {
         return Bad(QCoreApplication::translate("zifarion-report",

@@ -109,6 +109,24 @@ TEST_F(ForecastCommand, TextOfAYearListsTheMonths)
     EXPECT_TRUE(text.endsWith(QStringLiteral("Декабрь 2026: 3\r\n")));
 }
 
+// --out saves the forecast as --out saves a report: Windows-1251 unless
+// --encoding says UTF-8; printed, it is UTF-8.
+TEST_F(ForecastCommand, OutWritesTheTextAsAReportIsSaved)
+{
+    const QString path = library.pathOf("../forecast.txt");
+    const auto saved = [&path](const Outcome& run) {
+        EXPECT_EQ(run.status, kExitOk) << run.err.toStdString();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray printed = RunWith(arguments("12.2025")).out;
+    const QByteArray cp1251 = saved(RunWith(arguments("12.2025", {"--out", path})));
+    EXPECT_TRUE(cp1251.startsWith("\xcf\xd0\xce\xc3\xcd\xce\xc7")); // ПРОГНОЗ
+    EXPECT_EQ(saved(RunWith(arguments("12.2025", {"--out", path, "--encoding", "utf-8"}))),
+              printed);
+    EXPECT_NE(cp1251, printed);
+}
+
 TEST_F(ForecastCommand, AMissingTextFailsAsTheReportDoes)
 {
     library.remove("PersonNumber/PersonNumberMonth(2).txt");
@@ -165,9 +183,10 @@ TEST_F(ForecastCommand, BadPeriodsAndCombinationsAreBadInput)
         {{"--format", "json", "--explain"},
          "03.2026",
          "--explain prints a forecast's working as text, not JSON (see --help)"},
-        {{"--out", "a.txt", "--encoding", "utf-8"},
+        {{"--pair", "ИВАН;12.07.1978", "ОЛЯ;01.01.1990"},
          "03.2026",
-         "--encoding is for a report's text, not a forecast (see --help)"},
+         "--forecast is for one person: it goes with --name and --date, not --pair (see --help)"},
+        {{"--forecast", "04.2026"}, "03.2026", "--forecast is given twice (see --help)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

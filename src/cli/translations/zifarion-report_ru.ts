@@ -304,10 +304,6 @@ register of people could not be changed (the reason goes to standard error);
         <translation>--forecast даётся вместе с --name и --date, а не с --batch</translation>
     </message>
     <message>
-        <source>--encoding is for a report&apos;s text, not a forecast</source>
-        <translation>--encoding — для текста отчёта, а не прогноза</translation>
-    </message>
-    <message>
         <source>--explain prints a forecast&apos;s working as text, not JSON</source>
         <translation>--explain печатает ход расчёта прогноза текстом, а не JSON</translation>
     </message>
@@ -430,6 +426,22 @@ Options:
     <message>
         <source>nothing was written</source>
         <translation>ничего не записано</translation>
+    </message>
+    <message>
+        <source>--%1 is given twice</source>
+        <translation>--%1 задан дважды</translation>
+    </message>
+    <message>
+        <source>--list-library goes with no other option</source>
+        <translation>--list-library не сочетается с другими параметрами</translation>
+    </message>
+    <message>
+        <source>--forecast is for one person: it goes with --name and --date, not --pair</source>
+        <translation>--forecast — для одного человека: он даётся с --name и --date, а не с --pair</translation>
+    </message>
+    <message>
+        <source>--out-dir goes with --batch</source>
+        <translation>--out-dir даётся вместе с --batch</translation>
     </message>
     <message>
         <source>not a regular file</source>
