@@ -34,7 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static int argc = 1;
     static char name[] = "fuzz_register_open";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
+    // Made once and never destroyed: the driver's plugin outlives any order of exit.
+    static const QCoreApplication* const application = new QCoreApplication(argc, argv);
+    Q_UNUSED(application);
 
     const QTemporaryDir folder;
     Require(folder.isValid(), "no temporary folder");
