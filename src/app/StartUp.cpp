@@ -13,7 +13,9 @@
 #include "platform/RussianLanguage.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
 
@@ -29,6 +31,7 @@ void WaitForSplash(TForm15& splash)
     while (splash.timerEnabled())
         wait.exec();
 }
+
 } // namespace
 
 std::unique_ptr<FormSet> StartUp(Forms& forms, Platform& platform,
@@ -54,6 +57,27 @@ std::unique_ptr<FormSet> StartUp(Forms& forms, Platform& platform,
     return windows;
 }
 
+// QSettings reads its files as it is made, the program's own and the one of
+// its organisation beside that folder, and would wait on a FIFO for ever. The
+// folder is asked of a QSettings of names no file has.
+std::unique_ptr<QSettings> UserSettings()
+{
+    const QString probe =
+        QSettings(QSettings::IniFormat, QSettings::UserScope,
+                  QStringLiteral("Zifarion-settings-place"), QStringLiteral("place"))
+            .fileName();
+    // The folder above the probe's own, which need not exist.
+    const QDir folder(QFileInfo(QFileInfo(probe).path()).path());
+    for (const QString& name :
+         {QStringLiteral("Zifarion/Zifarion.ini"), QStringLiteral("Zifarion.ini")}) {
+        const QFileInfo file(folder.filePath(name));
+        if ((file.exists() || file.isSymLink()) && !file.isFile())
+            return nullptr;
+    }
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("Zifarion"), QStringLiteral("Zifarion"));
+}
+
 int RunApplication(int argc, char* argv[])
 {
     QApplication application(argc, argv);
@@ -64,12 +88,11 @@ int RunApplication(int argc, char* argv[])
 
     DesktopPlatform platform(EmbeddedMusic());
     Forms forms;
-    // In the user's configuration folder, ~/.config/Zifarion/Zifarion.ini on Linux.
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zifarion"),
-                       QStringLiteral("Zifarion"));
-    const std::unique_ptr<FormSet> windows = StartUp(forms, platform, kSplashTime, &settings);
+    const std::unique_ptr<QSettings> settings = UserSettings();
+    const std::unique_ptr<FormSet> windows = StartUp(forms, platform, kSplashTime, settings.get());
     const int status = QApplication::exec();
-    SaveSettings(settings, forms, windows->windows());
+    if (settings)
+        SaveSettings(*settings, forms, windows->windows());
     return status;
 }
 

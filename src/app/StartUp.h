@@ -16,6 +16,11 @@ struct Forms;
 // The whole life of the program: the splash, the windows, the message loop.
 int RunApplication(int argc, char* argv[]);
 
+// The settings in the user's configuration folder, ~/.config/Zifarion/Zifarion.ini
+// on Linux; none, so the defaults and nothing saved, where something else than
+// a regular file (a FIFO, a folder, a link to a device) stands in its place.
+std::unique_ptr<QSettings> UserSettings();
+
 // Start-up up to the message loop: the splash stays for `splashTime` while
 // events go on, then the windows are made and given what `settings`
 // remembers, the splash is freed and the main window is shown. The windows

@@ -6,6 +6,8 @@
 
 #include "core/BirthDate.h"
 #include "core/DateText.h"
+#include "core/Forecast.h"
+#include "people/RegisterFile.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -54,9 +56,6 @@ std::optional<BadInputMode> ConflictOf(const CommandLine& line, bool json)
         return Bad(QCoreApplication::translate("zifarion-report",
                                                "--forecast goes with --name and --date, not "
                                                "--batch"));
-    if (line.isSet(OptionId::Forecast) && line.isSet(OptionId::Encoding))
-        return Bad(QCoreApplication::translate(
-            "zifarion-report", "--encoding is for a report's text, not a forecast"));
     if (line.isSet(OptionId::Forecast) && json && line.isSet(OptionId::Explain))
         return Bad(QCoreApplication::translate(
             "zifarion-report", "--explain prints a forecast's working as text, not JSON"));
@@ -70,7 +69,10 @@ std::optional<BadInputMode> ConflictOf(const CommandLine& line, bool json)
         return Bad(QCoreApplication::translate(
             "zifarion-report", "--explain prints a square's working as text, not JSON"));
     if (line.isSet(OptionId::OutDir)) {
-        if (!line.isSet(OptionId::Batch) || json)
+        if (!line.isSet(OptionId::Batch))
+            return Bad(
+                QCoreApplication::translate("zifarion-report", "--out-dir goes with --batch"));
+        if (json)
             return Bad(QCoreApplication::translate(
                 "zifarion-report", "--out-dir writes the reports of a --batch, not JSON"));
         if (line.isSet(OptionId::Out) || line.isSet(OptionId::Pdf))
@@ -98,6 +100,11 @@ CommandMode BatchMode(const CommandLine& line, const QString& today, bool json,
         return BadInputMode{QCoreApplication::translate("zifarion-report",
                                                         "--batch goes with no --name or --date")};
     const QString source = line.value(OptionId::Batch);
+    if (const std::optional<QString> out = line.given(OptionId::Out);
+        out && source != u"-" && SameOutput(source, *out))
+        return BadInputMode{QCoreApplication::translate("zifarion-report",
+                                                        "--batch %1 and --out name the same file")
+                                .arg(Quoted(source))};
     InputEncoding encoding = InputEncoding::Utf8;
     if (const std::optional<QString> given = line.given(OptionId::InputEncoding)) {
         const QString name = given->toLower();
@@ -159,15 +166,32 @@ CommandMode PairOf(const CommandLine& line, const QString& today, bool json,
     return mode;
 }
 
-// The day of the period whose working --explain shows.
-QString WorkedDay(const ForecastPeriod& period, QDate today)
+QDate FirstDayOf(const ForecastPeriod& period)
+{
+    return QDate(period.year(), std::max(period.month(), 1), 1);
+}
+
+QDate LastDayOf(const ForecastPeriod& period)
+{
+    const QDate first = FirstDayOf(period);
+    return period.wholeYear() ? QDate(period.year(), 12, 31)
+                              : QDate(period.year(), period.month(), first.daysInMonth());
+}
+
+// The day of the period whose working --explain shows: today where it lies
+// in the period, else the period's first day, or the birth day where the
+// period begins before the birth.
+QString WorkedDay(const ForecastPeriod& period, QDate today, QDate birth)
 {
     const bool inPeriod =
         today.year() == period.year() && (period.wholeYear() || today.month() == period.month());
-    return DateText(inPeriod ? today : QDate(period.year(), std::max(period.month(), 1), 1));
+    if (inPeriod && today >= birth)
+        return DateText(today);
+    return DateText(std::max(FirstDayOf(period), birth));
 }
 
-CommandMode ForecastOf(const CommandLine& line, Request request, QDate today, bool json)
+CommandMode ForecastOf(const CommandLine& line, Request request, QDate today, bool json,
+                       ReportEncoding outEncoding)
 {
     const QString given = line.value(OptionId::Forecast);
     const ForecastPeriod period = ForecastPeriod::Read(given);
@@ -176,16 +200,25 @@ CommandMode ForecastOf(const CommandLine& line, Request request, QDate today, bo
     if (period.wholeYear() && line.isSet(OptionId::Pdf))
         return Bad(QCoreApplication::translate(
             "zifarion-report", "--pdf saves the forecast of a month: give --forecast MM.YYYY"));
+    const QDate birth = BirthDayOf(request.dateText);
+    if (LastDayOf(period) < birth) {
+        return BadInputMode{QCoreApplication::translate(
+                                "zifarion-report",
+                                "--forecast %1 ends before the birth on %2: there are no personal "
+                                "numbers before it")
+                                .arg(Quoted(given), request.dateText)};
+    }
     const ForecastOutput output = json                            ? ForecastOutput::Json
                                   : line.isSet(OptionId::Explain) ? ForecastOutput::Explain
                                                                   : ForecastOutput::Text;
     return ForecastMode{std::move(request),
                         period,
-                        WorkedDay(period, today),
+                        WorkedDay(period, today, birth),
                         line.given(OptionId::Library),
                         line.given(OptionId::Out),
                         line.given(OptionId::Pdf),
-                        output};
+                        output,
+                        outEncoding};
 }
 
 // The square of the request's date, or why the date has none.
@@ -218,7 +251,7 @@ CommandMode SingleMode(const CommandLine& line, QDate todayDate, bool json,
     if (!request.error.isEmpty())
         return BadInputMode{request.error};
     if (line.isSet(OptionId::Forecast))
-        return ForecastOf(line, std::move(request), todayDate, json);
+        return ForecastOf(line, std::move(request), todayDate, json, outEncoding);
     if (line.isSet(OptionId::Square))
         return SquareModeOf(line, std::move(request), json, outEncoding);
     const std::optional<QString> out = line.given(OptionId::Out);
@@ -229,6 +262,21 @@ CommandMode SingleMode(const CommandLine& line, QDate todayDate, bool json,
     return ReportMode{std::move(request),        today,      line.given(OptionId::Library), out,
                       line.given(OptionId::Pdf), outEncoding};
 }
+// Whether an export would write over the register it reads, or over one of
+// the journals SQLite keeps beside it.
+bool WritesOntoRegister(const PeopleMode& mode)
+{
+    const QString db = mode.db.value_or(DefaultRegisterPath());
+    if (db.isEmpty())
+        return false;
+    for (const QString& suffix :
+         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
+        if (SameOutput(mode.file, db + suffix))
+            return true;
+    }
+    return false;
+}
+
 // --people ACTION [FILE] [--db FILE], and nothing else.
 CommandMode PeopleModeOf(const CommandLine& line)
 {
@@ -240,11 +288,18 @@ CommandMode PeopleModeOf(const CommandLine& line)
     const QString action = line.value(OptionId::People);
     const QStringList files = line.positionalArguments();
     PeopleMode mode{PeopleMode::Action::List, QString(), line.given(OptionId::Db)};
+    if (mode.db && mode.db->isEmpty())
+        return Bad(QCoreApplication::translate("zifarion-report", "--db names no file"));
     if (action == u"list" && files.isEmpty())
         return mode;
     if ((action == u"export" || action == u"import") && files.size() == 1) {
         mode.action = action == u"export" ? PeopleMode::Action::Export : PeopleMode::Action::Import;
         mode.file = files.constFirst();
+        if (mode.action == PeopleMode::Action::Export && WritesOntoRegister(mode))
+            return BadInputMode{QCoreApplication::translate(
+                                    "zifarion-report",
+                                    "--people export %1 names the register itself or its journal")
+                                    .arg(Quoted(mode.file))};
         return mode;
     }
     return Bad(QCoreApplication::translate("zifarion-report",
@@ -257,12 +312,20 @@ CommandMode ReadCommandMode(const QStringList& arguments)
     CommandLine line;
     if (!line.parse(arguments))
         return Bad(line.errorText());
+    // The second would be dropped without a word.
+    if (const std::optional<QString> twice = line.givenTwice())
+        return Bad(
+            QCoreApplication::translate("zifarion-report", "--%1 is given twice").arg(*twice));
     if (line.isSet(OptionId::Help))
         return HelpMode{};
     if (line.isSet(OptionId::Version))
         return VersionMode{};
-    if (line.isSet(OptionId::ListLibrary))
+    if (line.isSet(OptionId::ListLibrary)) {
+        if (line.givenOptions().size() > 1 || !line.positionalArguments().isEmpty())
+            return Bad(QCoreApplication::translate("zifarion-report",
+                                                   "--list-library goes with no other option"));
         return ListLibraryMode{};
+    }
     if (line.isSet(OptionId::People))
         return PeopleModeOf(line);
     if (line.isSet(OptionId::Db))
@@ -294,6 +357,10 @@ CommandMode ReadCommandMode(const QStringList& arguments)
     const bool json = line.isSet(OptionId::Format);
     if (const std::optional<BadInputMode> conflict = ConflictOf(line, json))
         return *conflict;
+    if (line.isSet(OptionId::Pair) && line.isSet(OptionId::Forecast))
+        return Bad(QCoreApplication::translate(
+            "zifarion-report", "--forecast is for one person: it goes with --name and --date, "
+                               "not --pair"));
     const std::optional<ReportEncoding> outEncoding = EncodingOf(line);
     if (!outEncoding) {
         return Bad(QCoreApplication::translate("zifarion-report",

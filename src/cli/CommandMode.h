@@ -94,6 +94,7 @@ struct ForecastMode {
     std::optional<QString> out;
     std::optional<QString> pdf;
     ForecastOutput output = ForecastOutput::Text;
+    ReportEncoding outEncoding = ReportEncoding::Windows1251;
 };
 // Options that do not go together, or a value that is no value: the message.
 struct BadInputMode {

@@ -349,6 +349,19 @@ std::optional<QString> CommandLine::given(OptionId id) const
     return isSet(id) ? std::optional<QString>(value(id)) : std::nullopt;
 }
 
+std::optional<QString> CommandLine::givenTwice() const
+{
+    QStringList seen;
+    for (const QString& name : m_parser.optionNames()) {
+        // -h and --help are one option.
+        const QString option = name == u"h" ? QStringLiteral("help") : name;
+        if (seen.contains(option))
+            return option;
+        seen << option;
+    }
+    return std::nullopt;
+}
+
 QString HelpText()
 {
     QString help = Usage();

@@ -48,6 +48,8 @@ public:
     QStringList positionalArguments() const { return m_parser.positionalArguments(); }
     // The options given, by their names without dashes, in the order of the table.
     QStringList givenOptions() const { return m_parser.optionNames(); }
+    // The first option given more than once, by its name without dashes.
+    std::optional<QString> givenTwice() const;
 
 private:
     QCommandLineParser m_parser;

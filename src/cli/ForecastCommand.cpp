@@ -9,6 +9,7 @@
 #include "pdf/ForecastPdf.h"
 #include "textlib/ForecastText.h"
 #include "textlib/LibraryReader.h"
+#include "textlib/SavedReport.h"
 #include "textlib/TextLibrary.h"
 
 namespace zifarion::cli {
@@ -65,7 +66,8 @@ QByteArray ForecastOutputBytes(const ForecastMode& mode)
     case ForecastOutput::Text:
         break;
     }
-    return TextOf(mode).toUtf8();
+    // Saved as the report is saved; printed in UTF-8.
+    return mode.out ? SavedReportBytes(TextOf(mode), mode.outEncoding) : TextOf(mode).toUtf8();
 }
 
 QByteArray ForecastPdfBytes(const ForecastMode& mode)

@@ -6,8 +6,9 @@
 
 namespace zifarion::cli {
 
-// What --forecast prints, or writes to --out: the forecast as text (UTF-8,
-// the CR LF line breaks of the report kept), as JSON, or the working of its
+// What --forecast prints, or writes to --out: the forecast as text (printed
+// in UTF-8, written to --out as a report is saved: Windows-1251 unless
+// --encoding says utf-8; CR LF line breaks), as JSON, or the working of its
 // day as «Ход расчёта» shows it.
 QByteArray ForecastOutputBytes(const ForecastMode& mode);
 

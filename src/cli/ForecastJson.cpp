@@ -4,6 +4,8 @@
 
 #include "core/DateText.h"
 
+#include <algorithm>
+
 namespace zifarion::cli {
 
 namespace {
@@ -20,12 +22,17 @@ JsonObject& AppendHeading(JsonObject& json, const ForecastHeading& heading, int 
 void AppendMonthForecastJson(std::string& out, const ForecastHeading& heading,
                              const MonthForecast& forecast)
 {
+    QList<ForecastDay> days;
+    for (const ForecastDay& day : forecast.days) {
+        if (day.number != 0)
+            days.append(day);
+    }
     JsonObject json(out);
     AppendHeading(json, heading, forecast.personalYear)
         .number("month", forecast.personalMonth)
         .file("monthFile", PersonalMonthText(forecast.personalMonth))
-        .objects("days", forecast.days.size(), [&forecast](JsonObject& day, qsizetype i) {
-            const ForecastDay& each = forecast.days[i];
+        .objects("days", days.size(), [&days](JsonObject& day, qsizetype i) {
+            const ForecastDay& each = days[i];
             day.string("date", DateText(each.date))
                 .number("number", each.number)
                 .file("file", PersonalDayText(each.number));
@@ -36,13 +43,16 @@ void AppendMonthForecastJson(std::string& out, const ForecastHeading& heading,
 void AppendYearForecastJson(std::string& out, const ForecastHeading& heading, int year,
                             int personalYear, const std::array<int, 12>& months)
 {
+    // The months from the birth on: those before it have the number 0.
+    const auto born = std::find_if(months.begin(), months.end(), [](int n) { return n != 0; });
+    const qsizetype first = born - months.begin();
     JsonObject json(out);
     AppendHeading(json, heading, personalYear)
-        .objects("months", 12, [&](JsonObject& month, qsizetype i) {
-            const int number = months[static_cast<std::size_t>(i)];
+        .objects("months", 12 - first, [&](JsonObject& month, qsizetype i) {
+            const int number = months[static_cast<std::size_t>(first + i)];
             month
                 .string("month", QStringLiteral("%1.%2")
-                                     .arg(i + 1, 2, 10, QLatin1Char('0'))
+                                     .arg(first + i + 1, 2, 10, QLatin1Char('0'))
                                      .arg(year, 4, 10, QLatin1Char('0')))
                 .number("number", number)
                 .file("file", PersonalMonthText(number));

@@ -18,18 +18,23 @@ void StreamOutput::write(QByteArrayView bytes)
     if (bytes.isEmpty())
         return;
     const auto size = static_cast<std::size_t>(bytes.size());
+    // A reason left from an earlier call is not this one's.
+    errno = 0;
     if (std::fwrite(bytes.data(), 1, size, m_stream) != size)
         fail(errno);
 }
 
 void StreamOutput::finish()
 {
+    errno = 0;
     if (std::fflush(m_stream) != 0 || std::ferror(m_stream))
         fail(errno);
 }
 
 void StreamOutput::fail(int error) const
 {
+    if (error == 0)
+        error = EIO; // the stream failed without a reason of its own
     throw OutputError(QCoreApplication::translate("zifarion-report", "cannot write to %1: %2")
                           .arg(m_name, SystemErrorText(error)),
                       error == EPIPE);

@@ -62,6 +62,9 @@ void FillRequest(QStringView nameArgument, QStringView dateArgument, CheckedName
     case CheckedName::Fault::NoLetterThatCounts:
         request.error = kEnterRussianNameWarning;
         return;
+    case CheckedName::Fault::ControlCharacter:
+        request.error = kNameControlWarning;
+        return;
     case CheckedName::Fault::TooLong:
         request.error = QCoreApplication::translate("zifarion-report",
                                                     "the name %1 is longer than %2 characters")

@@ -8,8 +8,11 @@
 #include <optional>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace {
@@ -25,10 +28,30 @@ bool UsableRuntimeFolder(const QByteArray& path)
            status.st_uid == ::getuid() && (status.st_mode & 0777) == 0700;
 #endif
 }
+
+// A standard stream the program was started without is held by /dev/null
+// opened the wrong way round: any use of it fails with "Bad file descriptor",
+// as the closed stream would, and no file the program opens later takes its
+// number and is read or written in its place.
+void HoldClosedStandardStreams()
+{
+#ifndef _WIN32
+    for (int stream = 0; stream <= 2; ++stream) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int held = ::open("/dev/null", stream == 0 ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != stream) {
+            ::dup2(held, stream);
+            ::close(held);
+        }
+    }
+#endif
+}
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    HoldClosedStandardStreams();
     // A GUI application looks into the runtime folder at its start; where
     // there is none it would warn and make one of its own. A private folder
     // stands in for the run and goes with it.

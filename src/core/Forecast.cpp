@@ -1,5 +1,6 @@
 #include "Forecast.h"
 
+#include "BirthDate.h"
 #include "DateText.h"
 #include "LibraryCatalogue.h"
 
@@ -8,6 +9,17 @@ namespace zifarion {
 PersonalNumbers PersonalNumbersOn(const QString& birthDateText, QDate day, PersonalSteps* steps)
 {
     return ComputePersonalNumbers(birthDateText, DateText(day), steps);
+}
+
+QDate BirthDayOf(const QString& birthDateText)
+{
+    return BirthDate::Read(birthDateText).date();
+}
+
+bool EndsBeforeBirth(const QString& birthDateText, QDate last)
+{
+    const QDate birth = BirthDayOf(birthDateText);
+    return birth.isValid() && last < birth;
 }
 
 MonthForecast ForecastMonth(const QString& birthDateText, int year, int month)
@@ -19,17 +31,24 @@ MonthForecast ForecastMonth(const QString& birthDateText, int year, int month)
     const PersonalNumbers numbers = PersonalNumbersOn(birthDateText, first);
     forecast.personalYear = numbers.year;
     forecast.personalMonth = numbers.month;
-    for (QDate day = first; day.month() == month; day = day.addDays(1))
-        forecast.days.append({day, PersonalNumbersOn(birthDateText, day).day});
+    const QDate birth = BirthDayOf(birthDateText);
+    for (QDate day = first; day.month() == month; day = day.addDays(1)) {
+        const bool beforeBirth = birth.isValid() && day < birth;
+        forecast.days.append({day, beforeBirth ? 0 : PersonalNumbersOn(birthDateText, day).day});
+    }
     return forecast;
 }
 
 std::array<int, 12> ForecastYear(const QString& birthDateText, int year)
 {
     std::array<int, 12> months{};
-    for (int month = 1; month <= 12; ++month)
+    for (int month = 1; month <= 12; ++month) {
+        const QDate first(year, month, 1);
         months[static_cast<std::size_t>(month - 1)] =
-            PersonalNumbersOn(birthDateText, QDate(year, month, 1)).month;
+            EndsBeforeBirth(birthDateText, QDate(year, month, first.daysInMonth()))
+                ? 0
+                : PersonalNumbersOn(birthDateText, first).month;
+    }
     return months;
 }
 
@@ -38,8 +57,11 @@ QList<CycleYear> NineYearCycle(const QString& birthDateText, int year)
     const int personalYear = PersonalNumbersOn(birthDateText, QDate(year, 1, 1)).year;
     QList<CycleYear> cycle;
     for (int each = year - personalYear + 1; each <= year - personalYear + 9; ++each) {
-        if (each >= 1 && each <= 9999)
-            cycle.append({each, PersonalNumbersOn(birthDateText, QDate(each, 1, 1)).year});
+        if (each < 1 || each > 9999)
+            continue;
+        cycle.append({each, EndsBeforeBirth(birthDateText, QDate(each, 12, 31))
+                                ? 0
+                                : PersonalNumbersOn(birthDateText, QDate(each, 1, 1)).year});
     }
     return cycle;
 }

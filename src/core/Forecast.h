@@ -16,9 +16,16 @@ namespace zifarion {
 PersonalNumbers PersonalNumbersOn(const QString& birthDateText, QDate day,
                                   PersonalSteps* steps = nullptr);
 
+// A person has no personal numbers before the birth: the days, months and
+// years that end before it carry the number 0, and a forecast of them is
+// refused or shows them without a number.
+QDate BirthDayOf(const QString& birthDateText);
+// Whether `last`, the last day of a stretch of time, comes before the birth.
+bool EndsBeforeBirth(const QString& birthDateText, QDate last);
+
 struct ForecastDay {
     QDate date;
-    int number = 0; // the personal day number
+    int number = 0; // the personal day number; 0 before the birth
 
     friend bool operator==(const ForecastDay&, const ForecastDay&) = default;
 };
@@ -35,7 +42,8 @@ struct MonthForecast {
 
 MonthForecast ForecastMonth(const QString& birthDateText, int year, int month);
 
-// The personal month numbers of January to December of `year`.
+// The personal month numbers of January to December of `year`; 0 for a
+// month that ends before the birth.
 std::array<int, 12> ForecastYear(const QString& birthDateText, int year);
 
 struct CycleYear {
@@ -48,7 +56,7 @@ struct CycleYear {
 // The nine-year cycle that holds `year`: from the year whose personal year is
 // 1 to the one whose personal year is 9. The personal year grows by one each
 // calendar year, as a year's digit sum keeps its remainder by nine; years
-// outside 1..9999 are left out.
+// outside 1..9999 are left out, and a year before the birth year has 0.
 QList<CycleYear> NineYearCycle(const QString& birthDateText, int year);
 
 // The library's texts for the personal numbers.

@@ -47,7 +47,7 @@ QString MonthAndYear(int year, int month)
 {
     QString name = MonthName(month);
     name[0] = name[0].toUpper();
-    return name + u' ' + QString::number(year);
+    return name + u' ' + QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
 }
 
 QString DateInWords(QDate date)

@@ -101,6 +101,8 @@ void ForecastCalendar::paintDay(QPainter& painter, QDate day, QRect cell) const
     painter.setPen(day.dayOfWeek() >= 6 ? kWeekendHead : QColor(40, 40, 40));
     painter.drawText(box.adjusted(6, 3, -4, -2), Qt::AlignLeft | Qt::AlignTop,
                      QString::number(day.day()));
+    if (number == 0) // before the birth
+        return;
     QFont large = font();
     large.setPixelSize(std::max(14, box.height() / 2));
     large.setBold(true);

@@ -264,10 +264,24 @@ void ForecastWindow::choose(QDate date)
     m_month = ForecastMonth(m_birthDate, date.year(), date.month());
     MonthLabel->setText(MonthAndYear(date.year(), date.month()));
     Calendar->showMonth(m_month, date);
-    const PersonalNumbers numbers = PersonalNumbersOn(m_birthDate, date);
+    const bool beforeBirth = EndsBeforeBirth(m_birthDate, date);
+    const PersonalNumbers numbers =
+        beforeBirth ? PersonalNumbers{} : PersonalNumbersOn(m_birthDate, date);
     showNumbers(numbers);
     showCycle();
-    showTexts(numbers);
+    if (beforeBirth)
+        showBeforeBirth();
+    else
+        showTexts(numbers);
+}
+
+// A day before the birth has no personal numbers: they start on the birth day.
+void ForecastWindow::showBeforeBirth()
+{
+    ForecastText->setHtml(
+        QStringLiteral("<h3>%1 — до рождения</h3><p>Личные числа считаются со дня рождения, "
+                       "%2: у дней до него чисел нет.</p>")
+            .arg(DateInWords(m_chosen).toHtmlEscaped(), m_birthDate.toHtmlEscaped()));
 }
 
 void ForecastWindow::showNumbers(const PersonalNumbers& numbers)
@@ -275,7 +289,7 @@ void ForecastWindow::showNumbers(const PersonalNumbers& numbers)
     for (const auto& [label, number] :
          {std::pair{YearNumber, numbers.year}, std::pair{MonthNumber, numbers.month},
           std::pair{DayNumber, numbers.day}}) {
-        label->setText(QString::number(number));
+        label->setText(number == 0 ? QString() : QString::number(number));
         label->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #7882a0; "
                                             "border-radius: 4px;")
                                  .arg(DayNumberColor(number).name()));
@@ -293,10 +307,14 @@ void ForecastWindow::showCycle()
         const CycleYear& year = cycle[static_cast<qsizetype>(i)];
         const bool chosen = year.year == m_chosen.year();
         button->setProperty("year", year.year);
-        button->setText(QStringLiteral("%1\n%2").arg(year.year).arg(year.number));
+        const QString number =
+            year.number == 0 ? QStringLiteral("—") : QString::number(year.number);
+        button->setText(QStringLiteral("%1\n%2").arg(year.year).arg(number));
         button->setStyleSheet(NumberButtonStyle(year.number, chosen));
         const QString hint =
-            QStringLiteral("%1 год: годичное число %2").arg(year.year).arg(year.number);
+            year.number == 0
+                ? QStringLiteral("%1 год: до рождения").arg(year.year)
+                : QStringLiteral("%1 год: годичное число %2").arg(year.year).arg(number);
         button->setToolTip(chosen ? hint + QStringLiteral(" (выбран)") : hint);
         button->setAccessibleName(button->toolTip());
     }

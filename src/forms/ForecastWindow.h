@@ -68,6 +68,7 @@ private:
     void showNumbers(const PersonalNumbers& numbers);
     void showCycle();
     void showTexts(const PersonalNumbers& numbers);
+    void showBeforeBirth();
     QString pdfText();
     ReportTable pdfTable() const;
 

@@ -33,6 +33,10 @@ QString Failure(const RegisterError& error)
             .arg(file);
     case RegisterError::Kind::CannotOpen:
         return QStringLiteral("Не удалось открыть картотеку %1: %2.").arg(file, error.reason());
+    case RegisterError::Kind::Busy:
+        return QStringLiteral("Картотеку %1 держит другая программа: попробуйте позже.").arg(file);
+    case RegisterError::Kind::Missing:
+        return QStringLiteral("Картотеки %1 нет.").arg(file);
     case RegisterError::Kind::CannotWrite:
         return QStringLiteral("Не удалось изменить картотеку %1: %2. Сохранённое ранее не "
                               "потеряно.")

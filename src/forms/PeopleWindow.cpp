@@ -40,6 +40,14 @@ QString SearchForm(const QString& text)
     return text.toUpper().replace(u'Ё', u'Е');
 }
 
+constexpr qsizetype kLongestNoteLine = 200;
+constexpr qsizetype kLongestNoteTip = 2000;
+
+QString Shortened(const QString& text, qsizetype longest)
+{
+    return text.size() <= longest ? text : text.left(longest) + u'…';
+}
+
 QStringList RowTexts(const Person& person, QDate today)
 {
     QStringList texts = {person.name, DateText(person.birthDate)};
@@ -55,8 +63,9 @@ QStringList RowTexts(const Person& person, QDate today)
     } else {
         texts << QString() << QString() << QString() << QString() << QString();
     }
-    // The list shows a note's first line; the whole note is its tooltip.
-    texts << person.note.section(u'\n', 0, 0);
+    // The list shows a note's first line, cut short: a cell laid out for
+    // megabytes of text would hold the window up for seconds.
+    texts << Shortened(person.note.section(u'\n', 0, 0), kLongestNoteLine);
     return texts;
 }
 } // namespace
@@ -223,7 +232,7 @@ void PeopleWindow::fill(std::optional<qint64> selected)
     for (const Person& person : m_people) {
         auto* item = new QTreeWidgetItem(PeopleList, RowTexts(person, today));
         item->setData(0, Qt::UserRole, person.id);
-        item->setToolTip(kColumns.size() - 1, person.note);
+        item->setToolTip(kColumns.size() - 1, Shortened(person.note, kLongestNoteTip));
         for (int column = 2; column < kColumns.size() - 1; ++column)
             item->setTextAlignment(column, Qt::AlignCenter);
     }
@@ -299,7 +308,7 @@ void PeopleWindow::addPerson()
         m_platform.beep();
         m_platform.showWarning(this, name.fault == CheckedName::Fault::Empty
                                          ? PeopleText::kEnterNameAndDate
-                                         : kEnterRussianNameWarning);
+                                         : NameWarning(name.fault));
         return;
     }
     if (!main.DateTimePicker1->hasDate()) {

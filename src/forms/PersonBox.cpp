@@ -59,10 +59,7 @@ std::optional<PersonBox::Checked> PersonBox::checked(Platform& platform, QWidget
 {
     const CheckedName name = CheckName(Name->text());
     if (!name.ok()) {
-        refuse(platform, parent,
-               name.fault == CheckedName::Fault::Empty ? kEnterNameWarning
-                                                       : kEnterRussianNameWarning,
-               Name);
+        refuse(platform, parent, NameWarning(name.fault), Name);
         return std::nullopt;
     }
     if (!Date->hasDate()) {

@@ -24,14 +24,23 @@ QString PlaceKey(const TForm& window)
     return QStringLiteral("windows/%1").arg(window.objectName());
 }
 
+// Sizes a report can be read in: a size beyond them, or a colour that cannot
+// be seen, is a damaged setting, not a choice.
+bool ReadableSize(const QFont& font)
+{
+    if (font.pointSizeF() > 0)
+        return font.pointSizeF() >= 6 && font.pointSizeF() <= 72;
+    return font.pixelSize() >= 8 && font.pixelSize() <= 96;
+}
+
 std::optional<FontChoice> ReadLook(const QSettings& settings, const FontChoice& shown)
 {
     FontChoice look = shown;
     const QString font = settings.value(kReportFont).toString();
-    const bool fontRead =
-        !font.isEmpty() && look.font.fromString(font) && !look.font.family().isEmpty();
+    const bool fontRead = !font.isEmpty() && look.font.fromString(font) &&
+                          !look.font.family().isEmpty() && ReadableSize(look.font);
     const QColor color = QColor::fromString(settings.value(kReportColor).toString());
-    if (color.isValid())
+    if (color.isValid() && color.alpha() == 255)
         look.color = color;
     if (!fontRead)
         look.font = shown.font;

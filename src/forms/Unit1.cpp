@@ -330,9 +330,7 @@ std::optional<QString> TForm1::CheckNameEntered()
     m_platform.beep();
     // The field holds no more than kMaxNameLength characters, so a name in it
     // is never too long.
-    m_platform.showWarning(this, checked.fault == CheckedName::Fault::Empty
-                                     ? kEnterNameWarning
-                                     : kEnterRussianNameWarning);
+    m_platform.showWarning(this, NameWarning(checked.fault));
     return std::nullopt;
 }
 

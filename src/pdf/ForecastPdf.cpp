@@ -29,8 +29,9 @@ ReportTable MonthForecastTable(const MonthForecast& forecast)
                 continue;
             }
             const int number = forecast.days.at(day.day() - 1).number;
-            row.append(
-                {QString::number(day.day()), QString::number(number), DayNumberColor(number)});
+            // A day before the birth keeps its date and has no number.
+            row.append({QString::number(day.day()),
+                        number == 0 ? QString() : QString::number(number), DayNumberColor(number)});
         }
         table.rows.append(row);
     }

@@ -3,6 +3,7 @@
 #include "PeopleOrder.h"
 #include "RegisterError.h"
 #include "RegisterFile.h"
+#include "RegisterShape.h"
 #include "SqlStatement.h"
 
 #include "core/BirthDate.h"
@@ -15,6 +16,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <utility>
 
 namespace zifarion {
 
@@ -55,6 +57,14 @@ Person PersonOf(const QSqlQuery& row)
                   QDateTime::fromString(row.value(5).toString(), Qt::ISODateWithMs)};
 }
 
+// What the program itself writes: a name by the name rule, a date of the calendar.
+bool Readable(const Person& person)
+{
+    const CheckedName name = CheckName(person.name);
+    return name.ok() && person.birthDate.isValid() && person.birthDate >= BirthDate::kFirst &&
+           person.birthDate <= BirthDate::kLast;
+}
+
 // How a connection reaches the file: to change it, to read it, or to read it
 // as unchanging, where SQLite cannot make its shared-memory file beside it
 // (a read-only folder, a full disk).
@@ -72,7 +82,9 @@ QString Connect(const QString& path, Access access)
         connection.setDatabaseName(unchanging.toString(QUrl::FullyEncoded));
         options += QStringLiteral(";QSQLITE_OPEN_URI");
     } else {
-        connection.setDatabaseName(path);
+        // An absolute name is never one of SQLite's own (":memory:", "file:…?mode=memory"):
+        // --db names a file, and a register that lives only in memory would keep nothing.
+        connection.setDatabaseName(QFileInfo(path).absoluteFilePath());
     }
     if (access != Access::Write)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
@@ -92,33 +104,27 @@ bool Final(const RegisterError& error)
     return error.kind() != Kind::ReadOnly && error.kind() != Kind::CannotOpen;
 }
 
-// What is known of a file before SQLite opens it.
-void CheckBeforeOpening(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        throw RegisterError(Kind::CannotOpen, path, QStringLiteral("not a regular file"));
-    if (info.exists() && !LooksLikeSqlite(path))
-        throw RegisterError(info.isReadable() ? Kind::NotARegister : Kind::CannotOpen, path,
-                            QStringLiteral("cannot read the file"));
-    if (!info.exists() && !QDir().mkpath(info.absolutePath()))
-        throw RegisterError(
-            Kind::CannotOpen, path,
-            QStringLiteral("cannot make the folder \"%1\"").arg(info.absolutePath()));
-}
 } // namespace
 
 // SQLite opens a file it may not write for reading alone and says so at the
 // first write; a file that cannot be written for another reason (a full disk)
 // can still be read, and a change then gives that reason.
-std::unique_ptr<PeopleRegister> PeopleRegister::Open(const QString& path,
+std::unique_ptr<PeopleRegister> PeopleRegister::Open(const QString& given,
                                                      const QList<SchemaStep>& schema)
 {
-    CheckBeforeOpening(path);
+    const QString path = FileNamed(given);
+    CheckRegisterFile(path);
     std::optional<RegisterError> first;
     for (const Access access : {Access::Write, Access::Read, Access::Unchanging}) {
         if (access == Access::Write && RefusesWriting(path))
             continue;
+        if (access == Access::Unchanging && JournalHoldsChanges(path))
+            throw RegisterError(
+                Kind::CannotOpen, path,
+                QStringLiteral("its journal \"%1-wal\" holds changes that can be read only where "
+                               "SQLite may make its shared-memory file \"%1-shm\"%2")
+                    .arg(QFileInfo(path).fileName(),
+                         first ? QStringLiteral(" (%1)").arg(first->reason()) : QString()));
         try {
             std::unique_ptr<PeopleRegister> opened(
                 new PeopleRegister(path, Connect(path, access), access != Access::Write));
@@ -134,6 +140,14 @@ std::unique_ptr<PeopleRegister> PeopleRegister::Open(const QString& path,
         }
     }
     throw *first;
+}
+
+std::unique_ptr<PeopleRegister> PeopleRegister::OpenExisting(const QString& given)
+{
+    const QString path = FileNamed(given);
+    if (NothingThere(path))
+        throw RegisterError(Kind::Missing, path, QString());
+    return Open(path);
 }
 
 PeopleRegister::PeopleRegister(QString path, QString connection, bool readOnly)
@@ -159,27 +173,40 @@ QSqlDatabase PeopleRegister::database() const
 // the journal mode, which lives in the file.
 void PeopleRegister::prepare(const QList<SchemaStep>& schema)
 {
-    const auto run = [this](const QString& statement) {
+    const auto guarded = [this](const auto& work) {
         try {
-            return FirstValue(database(), statement);
+            return work();
         } catch (const SqlFailure& failure) {
             if (failure.damaged())
                 throw RegisterError(failure.notADatabase() ? Kind::NotARegister : Kind::Damaged,
                                     m_path, failure.text);
+            // Another program holds the file: read past its lock, it would show
+            // what that program may be changing.
+            if (failure.busy())
+                throw RegisterError(Kind::Busy, m_path, failure.text);
             throw RegisterError(failure.readOnly() ? Kind::ReadOnly : Kind::CannotOpen, m_path,
                                 failure.text);
         }
+    };
+    const auto run = [this, &guarded](const QString& statement) {
+        return guarded([&] { return FirstValue(database(), statement); });
     };
     const QString check = run(QStringLiteral("PRAGMA integrity_check")).toString();
     if (check != u"ok")
         throw RegisterError(Kind::Damaged, m_path, check);
     const int steps = run(QStringLiteral("PRAGMA user_version")).toInt();
-    if (steps > schema.size())
-        throw RegisterError(Kind::NewerVersion, m_path, QString());
-    // Another program's database is not taken over.
-    if (steps == 0 && run(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt() > 0)
+    // The version is a signed number in the file's header, which one flipped bit makes negative.
+    if (steps < 0)
+        throw RegisterError(Kind::Damaged, m_path,
+                            QStringLiteral("its schema version is %1").arg(steps));
+    // Another program's database is not taken over, whatever version it gives
+    // itself: the file must hold what the register's own steps make.
+    const RegisterShape shape = guarded([this] { return ShapeOf(database()); });
+    if (!guarded([&] { return IsRegisterShape(shape, steps, schema); }))
         throw RegisterError(Kind::NotARegister, m_path,
                             QStringLiteral("an SQLite database of another program"));
+    if (steps > schema.size())
+        throw RegisterError(Kind::NewerVersion, m_path, QString());
     if (m_readOnly)
         return;
     run(QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -241,15 +268,21 @@ void PeopleRegister::inTransaction(const std::function<void()>& work)
     }
 }
 
-QList<Person> PeopleRegister::people() const
+QList<Person> PeopleRegister::people(QList<UnreadableRow>* unreadable) const
 {
     QList<Person> everyone;
     try {
         if (version() == 0)
             return everyone; // a new file that could not be written yet
         QSqlQuery rows = Exec(database(), kSelectPerson);
-        while (rows.next())
-            everyone.append(PersonOf(rows));
+        while (rows.next()) {
+            Person person = PersonOf(rows);
+            if (Readable(person)) {
+                everyone.append(std::move(person));
+            } else if (unreadable) {
+                unreadable->append({person.id, rows.value(1).toString(), rows.value(2).toString()});
+            }
+        }
         if (rows.lastError().isValid())
             throw SqlFailure(rows.lastError());
     } catch (const SqlFailure& failure) {
@@ -280,9 +313,7 @@ PersonEntry PeopleRegister::checked(const PersonEntry& entry) const
 {
     const CheckedName name = CheckName(entry.name);
     if (!name.ok())
-        throw RegisterError(Kind::BadEntry, m_path,
-                            name.fault == CheckedName::Fault::Empty ? kEnterNameWarning
-                                                                    : kEnterRussianNameWarning);
+        throw RegisterError(Kind::BadEntry, m_path, NameWarning(name.fault));
     if (!entry.birthDate.isValid() || entry.birthDate < BirthDate::kFirst ||
         entry.birthDate > BirthDate::kLast)
         throw RegisterError(Kind::BadEntry, m_path,
@@ -347,18 +378,42 @@ PeopleRegister::Imported PeopleRegister::importPeople(const QList<PersonEntry>& 
     QList<PersonEntry> people;
     for (const PersonEntry& entry : entries)
         people.append(checked(entry));
+    qsizetype at = 0;
+    return *importPeople(
+        [&]() -> std::optional<PersonEntry> {
+            return at < people.size() ? std::optional(people[at++]) : std::nullopt;
+        },
+        [] { return true; });
+}
+
+std::optional<PeopleRegister::Imported>
+PeopleRegister::importPeople(const std::function<std::optional<PersonEntry>()>& next,
+                             const std::function<bool()>& keep)
+{
+    struct NothingKept {};
     Imported imported;
-    inTransaction([&] {
-        imported = {};
-        for (const PersonEntry& person : people) {
-            if (idOf(person)) {
-                ++imported.alreadyThere;
-            } else {
-                insert(person);
-                ++imported.added;
+    bool begun = false;
+    try {
+        inTransaction([&] {
+            // The people given are gone once read: the work cannot start again.
+            if (std::exchange(begun, true))
+                throw RegisterError(Kind::CannotWrite, m_path,
+                                    QStringLiteral("another program held the register too long"));
+            while (const std::optional<PersonEntry> entry = next()) {
+                const PersonEntry person = checked(*entry);
+                if (idOf(person)) {
+                    ++imported.alreadyThere;
+                } else {
+                    insert(person);
+                    ++imported.added;
+                }
             }
-        }
-    });
+            if (!keep())
+                throw NothingKept{};
+        });
+    } catch (const NothingKept&) {
+        return std::nullopt;
+    }
     return imported;
 }
 

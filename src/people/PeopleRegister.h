@@ -27,6 +27,9 @@ public:
     // that is not SQLite, or fails its integrity check, is never written.
     static std::unique_ptr<PeopleRegister> Open(const QString& path,
                                                 const QList<SchemaStep>& schema = RegisterSchema());
+    // The same for a register that must be there already: to list it or copy
+    // it out, nothing is made. A missing file is a RegisterError of its own.
+    static std::unique_ptr<PeopleRegister> OpenExisting(const QString& path);
     ~PeopleRegister();
     PeopleRegister(const PeopleRegister&) = delete;
     PeopleRegister& operator=(const PeopleRegister&) = delete;
@@ -39,8 +42,17 @@ public:
     // The number of schema steps the file has been through (PRAGMA user_version).
     int version() const;
 
+    // A row that another program wrote and that cannot be read as a person:
+    // its birth date is no date the program takes, or its name breaks the name rule.
+    struct UnreadableRow {
+        qint64 id = 0;
+        QString name;
+        QString birthDate;
+    };
     // Everyone, by name in Russian alphabetical order, then by birth date.
-    QList<Person> people() const;
+    // The rows that cannot be read are left out, and listed in `unreadable`
+    // when it is given.
+    QList<Person> people(QList<UnreadableRow>* unreadable = nullptr) const;
     std::optional<Person> find(const QString& name, QDate birthDate) const;
 
     // Adds the person, unless one of the same name and birth date is there:
@@ -61,6 +73,12 @@ public:
         int alreadyThere = 0;
     };
     Imported importPeople(const QList<PersonEntry>& entries);
+    // The same for the people `next` gives one at a time until nullopt, so
+    // that a file of any size is imported in little memory; when `keep` says
+    // no at the end (a line of the file was bad), nothing is added and the
+    // result is nullopt.
+    std::optional<Imported> importPeople(const std::function<std::optional<PersonEntry>()>& next,
+                                         const std::function<bool()>& keep);
 
 private:
     PeopleRegister(QString path, QString connection, bool readOnly);

@@ -15,6 +15,10 @@ QString EnglishMessage(RegisterError::Kind kind, const QString& path, const QStr
         return QStringLiteral("the register %1 was made by a newer Zifarion").arg(file);
     case RegisterError::Kind::CannotOpen:
         return QStringLiteral("cannot open the register %1: %2").arg(file, reason);
+    case RegisterError::Kind::Busy:
+        return QStringLiteral("the register %1 is busy: another program holds it").arg(file);
+    case RegisterError::Kind::Missing:
+        return QStringLiteral("there is no register %1").arg(file);
     case RegisterError::Kind::CannotWrite:
         return QStringLiteral("cannot change the register %1: %2").arg(file, reason);
     case RegisterError::Kind::ReadOnly:

@@ -16,6 +16,8 @@ public:
         Damaged,      // an SQLite database that fails its integrity check
         NewerVersion, // made by a later version of the program
         CannotOpen,   // no file can be made or opened there
+        Busy,         // another program holds it and did not let go in time
+        Missing,      // there is no register there, and none is to be made
         CannotWrite,  // a change was refused: full disk, read-only file, busy too long
         ReadOnly,     // the register was opened only for reading
         BadEntry,     // a name or date that the program's rules refuse

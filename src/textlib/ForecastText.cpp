@@ -25,6 +25,8 @@ void AppendDayList(MemoText& memo, const MonthForecast& forecast)
     memo.appendLine(QString());
     memo.appendLine(QStringLiteral("ЧИСЛА ДНЕЙ"));
     for (const ForecastDay& day : forecast.days) {
+        if (day.number == 0)
+            continue;
         memo.appendLine(QStringLiteral("%1, %2: %3")
                             .arg(DateText(day.date), WeekdayName(day.date.dayOfWeek()))
                             .arg(day.number));
@@ -51,7 +53,9 @@ void AppendDayTexts(MemoText& memo, const MonthForecast& forecast, LibraryReader
 
 QString ForecastSubject(int year, int month)
 {
-    return QStringLiteral("Прогноз на %1 %2").arg(MonthName(month)).arg(year);
+    return QStringLiteral("Прогноз на %1 %2")
+        .arg(MonthName(month))
+        .arg(year, 4, 10, QLatin1Char('0'));
 }
 
 QString LibraryText(LibraryReader& reader, const LibraryFile& file)
@@ -89,9 +93,9 @@ QString YearForecastText(int year, int personalYear, const std::array<int, 12>& 
     memo.appendLine(QString());
     memo.appendLine(QStringLiteral("ЧИСЛА МЕСЯЦЕВ"));
     for (int month = 1; month <= 12; ++month) {
-        memo.appendLine(QStringLiteral("%1: %2")
-                            .arg(MonthAndYear(year, month))
-                            .arg(months[static_cast<std::size_t>(month - 1)]));
+        const int number = months[static_cast<std::size_t>(month - 1)];
+        if (number != 0)
+            memo.appendLine(QStringLiteral("%1: %2").arg(MonthAndYear(year, month)).arg(number));
     }
     return memo.text();
 }

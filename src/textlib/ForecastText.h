@@ -22,11 +22,12 @@ QString LibraryText(LibraryReader& reader, const LibraryFile& file);
 enum class ForecastDays { NumberList, Texts };
 
 // A month's forecast as memo text: the personal year and month numbers each
-// with its text, and the days as `days` says.
+// with its text, and the days as `days` says, from the birth day on.
 QString MonthForecastText(const MonthForecast& forecast, LibraryReader& reader, ForecastDays days);
 
 // A year's forecast as memo text: its heading, the personal year number with
-// its text, then the twelve months with their personal month numbers.
+// its text, then the months with their personal month numbers, from the
+// birth month on.
 QString YearForecastText(int year, int personalYear, const std::array<int, 12>& months,
                          LibraryReader& reader);
 

@@ -9,11 +9,17 @@
 #include "platform/FakePlatform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #ifndef Q_OS_WIN
 #include "HungAudioOutput.h"
@@ -175,3 +181,32 @@ TEST(StartUp, AHungSoundServerHoldsUpNeitherTheWindowsNorTheEnd)
 #endif
 
 } // namespace
+
+// Something else than a file where the settings are kept (a FIFO would hold
+// QSettings' reading for ever): the program starts with the defaults.
+TEST(StartUp, SettingsThatAreNoFileAreNeverOpened)
+{
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+    ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("Zifarion")));
+    const QString own = config.filePath(QStringLiteral("Zifarion/Zifarion.ini"));
+    const QString organisation = config.filePath(QStringLiteral("Zifarion.ini"));
+    EXPECT_NE(UserSettings(), nullptr);
+    for (const QString& path : {own, organisation}) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        EXPECT_EQ(UserSettings(), nullptr);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+        EXPECT_EQ(UserSettings(), nullptr);
+        ASSERT_TRUE(QFile::remove(path));
+    }
+    QFile file(own);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[report]\ncolor=#008000\n");
+    file.close();
+    const std::unique_ptr<QSettings> settings = UserSettings();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->value(QStringLiteral("report/color")).toString(),
+              QStringLiteral("#008000"));
+}

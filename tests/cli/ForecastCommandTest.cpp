@@ -109,6 +109,24 @@ TEST_F(ForecastCommand, TextOfAYearListsTheMonths)
     EXPECT_TRUE(text.endsWith(QStringLiteral("Декабрь 2026: 3\r\n")));
 }
 
+// --out saves the forecast as --out saves a report: Windows-1251 unless
+// --encoding says UTF-8; printed, it is UTF-8.
+TEST_F(ForecastCommand, OutWritesTheTextAsAReportIsSaved)
+{
+    const QString path = library.pathOf("../forecast.txt");
+    const auto saved = [&path](const Outcome& run) {
+        EXPECT_EQ(run.status, kExitOk) << run.err.toStdString();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray printed = RunWith(arguments("12.2025")).out;
+    const QByteArray cp1251 = saved(RunWith(arguments("12.2025", {"--out", path})));
+    EXPECT_TRUE(cp1251.startsWith("\xcf\xd0\xce\xc3\xcd\xce\xc7")); // ПРОГНОЗ
+    EXPECT_EQ(saved(RunWith(arguments("12.2025", {"--out", path, "--encoding", "utf-8"}))),
+              printed);
+    EXPECT_NE(cp1251, printed);
+}
+
 TEST_F(ForecastCommand, AMissingTextFailsAsTheReportDoes)
 {
     library.remove("PersonNumber/PersonNumberMonth(2).txt");
@@ -165,9 +183,10 @@ TEST_F(ForecastCommand, BadPeriodsAndCombinationsAreBadInput)
         {{"--format", "json", "--explain"},
          "03.2026",
          "--explain prints a forecast's working as text, not JSON (see --help)"},
-        {{"--out", "a.txt", "--encoding", "utf-8"},
+        {{"--pair", "ИВАН;12.07.1978", "ОЛЯ;01.01.1990"},
          "03.2026",
-         "--encoding is for a report's text, not a forecast (see --help)"},
+         "--forecast is for one person: it goes with --name and --date, not --pair (see --help)"},
+        {{"--forecast", "04.2026"}, "03.2026", "--forecast is given twice (see --help)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -180,6 +199,54 @@ TEST_F(ForecastCommand, BadPeriodsAndCombinationsAreBadInput)
     const Outcome batch = RunWith({"--batch", "-", "--format", "json", "--forecast", "2026"});
     EXPECT_EQ(batch.status, kExitBadInput);
     EXPECT_TRUE(RunWith({"--help"}).out.contains("--forecast MM.YYYY"));
+}
+
+// ЮЛЯ is born on 10.12.2026: a period that ends before that is refused, and
+// one that holds the birth starts at it.
+TEST_F(ForecastCommand, StartsAtTheBirthAndRefusesWhatEndsBeforeIt)
+{
+    const auto run = [this](const char* period, QStringList extra = {}) {
+        return RunWith(QStringList{"--name", "ЮЛЯ", "--date", "10.12.2026", "--forecast",
+                                   QString::fromUtf8(period), "--library", library.root()} +
+                       extra);
+    };
+    for (const char* period : {"11.2026", "2025", "01.0001"}) {
+        SCOPED_TRACE(period);
+        const Outcome before = run(period);
+        EXPECT_EQ(before.status, kExitBadInput);
+        EXPECT_TRUE(before.out.isEmpty());
+        EXPECT_EQ(before.errors(),
+                  QStringList{QStringLiteral("zifarion-report: --forecast \"%1\" ends before the "
+                                             "birth on 10.12.2026: there are no personal numbers "
+                                             "before it")
+                                  .arg(QString::fromUtf8(period))});
+    }
+
+    const Outcome month = run("12.2026");
+    ASSERT_EQ(month.status, kExitOk) << month.err.toStdString();
+    const QString text = QString::fromUtf8(month.out);
+    const qsizetype days = text.indexOf(QStringLiteral("ЧИСЛА ДНЕЙ\r\n"));
+    ASSERT_GE(days, 0);
+    EXPECT_TRUE(text.mid(days).startsWith(QStringLiteral("ЧИСЛА ДНЕЙ\r\n10.12.2026, четверг: ")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("09.12.2026")));
+
+    const QJsonArray jsonDays = Object(run("12.2026", {"--format", "json"}).out)["days"].toArray();
+    ASSERT_EQ(jsonDays.size(), 22);
+    EXPECT_EQ(jsonDays[0].toObject()["date"].toString(), QStringLiteral("10.12.2026"));
+
+    const QString year = QString::fromUtf8(run("2026").out);
+    EXPECT_TRUE(year.contains(QStringLiteral("ЧИСЛА МЕСЯЦЕВ\r\nДекабрь 2026: ")))
+        << year.toStdString();
+    EXPECT_FALSE(year.contains(QStringLiteral("Ноябрь")));
+    const QJsonArray months = Object(run("2026", {"--format", "json"}).out)["months"].toArray();
+    ASSERT_EQ(months.size(), 1);
+    EXPECT_EQ(months[0].toObject()["month"].toString(), QStringLiteral("12.2026"));
+
+    // The working is of the birth day where the month starts before it.
+    const Outcome working = run("12.2026", {"--explain", "--today", "01.12.2026"});
+    EXPECT_TRUE(
+        QString::fromUtf8(working.out).contains(QStringLiteral("ЛИЧНЫЕ ЧИСЛА НА 10.12.2026")));
 }
 
 // The program itself, as a PDF needs the GUI application that only its start makes.

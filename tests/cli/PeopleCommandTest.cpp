@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -41,6 +43,19 @@ const QByteArray kExported = "name,birth_date,note\r\n"
                              "АННА,05.03.1980,\"сестра, старшая\"\r\n"
                              "ЁЛКА,01.01.2000,\r\n"
                              "ПЁТР,30.11.1975,\"сказал \"\"да\"\",\nи ушёл\"\r\n";
+
+// Runs `statements` on `path` through another program's connection.
+void RunOther(const QString& path, const QStringList& statements)
+{
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        for (const QString& statement : statements)
+            ASSERT_TRUE(QSqlQuery(other).exec(statement)) << statement.toStdString();
+    }
+    QSqlDatabase::removeDatabase("other");
+}
 
 class PeopleCommandTest : public testing::Test {
 protected:
@@ -139,18 +154,200 @@ TEST_F(PeopleCommandTest, TheOptionsGoTogetherOnlyAsTheHelpSays)
     EXPECT_FALSE(QFileInfo::exists(db()));
 }
 
+// Each file is refused by every action, exit 3, and not one byte of it changes.
 TEST_F(PeopleCommandTest, AFileThatIsNotARegisterIsRefusedAndLeftAlone)
 {
-    Write(file("people.sqlite"), "АННА;05.03.1980\n");
+    const struct {
+        const char* name;
+        QStringList statements; // run by another program; none: a text file
+        const char* message;
+    } cases[] = {
+        {"a text file", {}, "is not a register of people"},
+        {"a bank's database with a version",
+         {"CREATE TABLE account (iban TEXT)", "PRAGMA user_version = 1"},
+         "is not a register of people"},
+        {"a CRM's table named person",
+         {"CREATE TABLE person (id INTEGER PRIMARY KEY, name TEXT, birth_date TEXT, note TEXT)",
+          "PRAGMA user_version = 1"},
+         "is not a register of people"},
+        {"a register with the version -1",
+         {"CREATE TABLE person (id INTEGER PRIMARY KEY, name TEXT NOT NULL CHECK (name <> ''), "
+          "birth_date TEXT NOT NULL, note TEXT NOT NULL DEFAULT '', added TEXT NOT NULL, "
+          "changed TEXT NOT NULL, UNIQUE (name, birth_date))",
+          "PRAGMA user_version = -1"},
+         "is damaged (its schema version is -1)"},
+    };
     Write(file("in.csv"), kImported);
-    for (const QStringList& action : {QStringList{"list"}, QStringList{"import", file("in.csv")}}) {
-        const Outcome refused = people(action, db());
-        EXPECT_EQ(refused.status, 3);
-        ASSERT_EQ(refused.errors().size(), 1);
-        EXPECT_TRUE(refused.errors().first().contains("is not a register of people"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(db());
+        if (c.statements.isEmpty())
+            Write(db(), "АННА;05.03.1980\n");
+        else
+            RunOther(db(), c.statements);
+        const QByteArray before = Contents(db());
+        for (const QStringList& action :
+             {QStringList{"list"}, QStringList{"export", file("out.csv")},
+              QStringList{"import", file("in.csv")}}) {
+            SCOPED_TRACE(action.first().toStdString());
+            const Outcome refused = people(action, db());
+            EXPECT_EQ(refused.status, 3);
+            ASSERT_EQ(refused.errors().size(), 1);
+            EXPECT_TRUE(refused.errors().first().contains(c.message)) << refused.err.data();
+        }
+        EXPECT_EQ(Contents(db()), before);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+                  (QStringList{"in.csv", "people.sqlite"}));
     }
-    EXPECT_EQ(Contents(db()), "АННА;05.03.1980\n");
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"in.csv", "people.sqlite"}));
+}
+
+// An export never writes over the register it reads, nor a batch over its own lines.
+TEST_F(PeopleCommandTest, OnePlaceTwiceIsRefused)
+{
+    Write(file("in.csv"), kImported);
+    ASSERT_EQ(people({"import", file("in.csv")}, db()).status, 0);
+    ASSERT_TRUE(QFile::link(db(), file("link.sqlite")));
+    const QByteArray before = Contents(db());
+    for (const QString& target : {db(), file("link.sqlite"), db() + "-wal", db() + "-shm"}) {
+        SCOPED_TRACE(target.toStdString());
+        const Outcome refused = people({"export", target}, db());
+        EXPECT_EQ(refused.status, 2);
+        ASSERT_EQ(refused.errors().size(), 1);
+        EXPECT_TRUE(refused.errors().first().endsWith(" names the register itself or its journal"))
+            << refused.err.data();
+    }
+    EXPECT_EQ(Contents(db()), before);
+    EXPECT_EQ(listedNames(db()).size(), 3);
+
+    Write(file("batch.txt"), "АННА;05.03.1980\n");
+    for (const QString& out : {file("batch.txt"), folder.path() + "/./batch.txt"}) {
+        const Outcome batch =
+            RunWith({"--batch", file("batch.txt"), "--format", "json", "--out", out});
+        EXPECT_EQ(batch.status, 2);
+        EXPECT_EQ(Contents(file("batch.txt")), "АННА;05.03.1980\n");
+    }
+}
+
+// List and export read a register; they never make one. An empty --db, and
+// SQLite's own names :memory: and file:, are no register that keeps nothing.
+TEST_F(PeopleCommandTest, ARegisterIsAFileThatListAndExportNeverMake)
+{
+    for (const QStringList& action :
+         {QStringList{"list"}, QStringList{"export", file("out.csv")}}) {
+        const Outcome missing = people(action, db());
+        EXPECT_EQ(missing.status, 1);
+        EXPECT_EQ(missing.errors(),
+                  QStringList{QStringLiteral("zifarion-report: there is no register of people "
+                                             "\"%1\"; nothing was made")
+                                  .arg(db())});
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_EQ(people({"list"}, QString()).status, 2);
+
+    Write(file("in.csv"), kImported);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    for (const QString& name :
+         {QStringLiteral(":memory:"), QStringLiteral("file:kept.sqlite?mode=memory")}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(people({"import", "in.csv"}, name).status, 0);
+        EXPECT_TRUE(QFileInfo(folder.path() + u'/' + name).isFile());
+        EXPECT_EQ(listedNames(name).size(), 3);
+    }
+    QDir::setCurrent(before);
+}
+
+// Without a home there is no default register; a relative XDG_DATA_HOME is
+// passed over, as the XDG rules say.
+TEST_F(PeopleCommandTest, TheDefaultRegisterNeedsAHome)
+{
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    qunsetenv("HOME");
+    qunsetenv("XDG_DATA_HOME");
+    const Outcome homeless = RunWith({"--people", "list"});
+    qputenv("HOME", folder.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", "relative/data");
+    const Outcome relative = RunWith({"--people", "list"});
+    qputenv("HOME", home);
+    if (data.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", data);
+
+    EXPECT_EQ(homeless.status, 2);
+    EXPECT_TRUE(homeless.err.contains("there is no home folder")) << homeless.err.data();
+    EXPECT_TRUE(
+        relative.err.contains(folder.filePath(".local/share/Zifarion/people.sqlite").toUtf8()))
+        << relative.err.data();
+    EXPECT_FALSE(QFileInfo::exists("/.local/share/Zifarion"));
+}
+
+// What a spreadsheet would run as a formula is written as its text and read
+// back as it was; a name with a control character is refused on its line,
+// and spaces round a name do not make another person.
+TEST_F(PeopleCommandTest, FormulasControlsAndSpacesInTheCsv)
+{
+    Write(file("in.csv"), "name,birth_date,note\n"
+                          "=А+1,01.01.2000,\"=HYPERLINK(\"\"http://x\"\")\"\n"
+                          "@А,01.01.2000,+1+1\n"
+                          "-А,01.01.2000,''=уже текст\n"
+                          "ЯНА,01.01.2000,'просто кавычка\n"
+                          "  анна  ,05.03.1980,\n"
+                          "АННА,05.03.1980,\n"
+                          " АННА,05.03.1980,\n");
+    const Outcome imported = people({"import", file("in.csv")}, db());
+    EXPECT_EQ(imported.errors(),
+              QStringList{"zifarion-report: 5 imported, 2 already in the register"});
+    const QByteArray exported = people({"export", "-"}, db()).out;
+    EXPECT_EQ(exported, "name,birth_date,note\r\n"
+                        "'-А,01.01.2000,''=уже текст\r\n"
+                        "'@А,01.01.2000,'+1+1\r\n"
+                        "'=А+1,01.01.2000,\"'=HYPERLINK(\"\"http://x\"\")\"\r\n"
+                        "АННА,05.03.1980,\r\n"
+                        "ЯНА,01.01.2000,'просто кавычка\r\n");
+    Write(file("out.csv"), exported);
+    const QString other = file("other.sqlite");
+    EXPECT_EQ(people({"import", file("out.csv")}, other).status, 0);
+    EXPECT_EQ(people({"export", "-"}, other).out, exported);
+    const Outcome listed = people({"list"}, other);
+    EXPECT_TRUE(listed.out.contains("\"note\":\"'=уже текст\"")) << listed.out.data();
+    EXPECT_TRUE(listed.out.contains("\"name\":\"=А+1\"")) << listed.out.data();
+
+    Write(file("controls.csv"), "name,birth_date,note\n"
+                                "ИВАН\x1b[2J,01.01.2000,\n"
+                                "\"ОЛЯ\tЯ\",01.01.2000,\n"
+                                "\xe2\x80\xae\xd0\x90\xd0\x9d\xd0\x9d\xd0\x90,01.01.2000,\n");
+    EXPECT_EQ(people({"import", file("controls.csv")}, db()).errors(),
+              (QStringList{"zifarion-report: line 2: Введите имя без управляющих знаков!",
+                           "zifarion-report: line 3: Введите имя без управляющих знаков!",
+                           "zifarion-report: line 4: Введите имя без управляющих знаков!",
+                           "zifarion-report: nothing was imported"}));
+}
+
+// A row another tool wrote with a date that is no date is named; the list
+// and the export write nothing rather than a false date.
+TEST_F(PeopleCommandTest, RowsThatCannotBeReadAreNamedAndNothingIsWritten)
+{
+    Write(file("in.csv"), kImported);
+    ASSERT_EQ(people({"import", file("in.csv")}, db()).status, 0);
+    RunOther(db(), {"INSERT INTO person (name, birth_date, note, added, changed) VALUES "
+                    "('ЮЛЯ', '19800305', '', '', ''), ('ЯНА', '1980-02-30', '', '', '')"});
+    for (const QStringList& action :
+         {QStringList{"list"}, QStringList{"export", file("out.csv")}}) {
+        SCOPED_TRACE(action.first().toStdString());
+        const Outcome refused = people(action, db());
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_TRUE(refused.out.isEmpty());
+        EXPECT_EQ(refused.errors(),
+                  (QStringList{"zifarion-report: row 4 of the register, \"ЮЛЯ\" born \"19800305\": "
+                               "not a name and a date the program takes",
+                               "zifarion-report: row 5 of the register, \"ЯНА\" born "
+                               "\"1980-02-30\": not a name and a date the program takes",
+                               "zifarion-report: nothing was written"}));
+    }
+    EXPECT_FALSE(QFileInfo::exists(file("out.csv")));
 }
 
 TEST_F(PeopleCommandTest, AReadOnlyRegisterIsListedButNotChanged)

@@ -230,10 +230,10 @@ TEST(BatchLines, AnInputThatCannotBeReadIsAnError)
 // A byte order mark inside a string is escaped, as readers may drop it.
 TEST(JsonStrings, CharactersOutsideTheBmpStayWholeAndAByteOrderMarkIsEscaped)
 {
-    const QString name = QStringLiteral("\"😀А\\\t😀\uFEFF");
-    const Outcome run = RunWith(kBatch, "\"😀а\\\t😀\xef\xbb\xbf;01.01.2000\n");
-    EXPECT_TRUE(run.out.startsWith(
-        "{\"name\":\"\\\"\xf0\x9f\x98\x80\xd0\x90\\\\\\u0009\xf0\x9f\x98\x80\\ufeff\""))
+    const QString name = QStringLiteral("\"😀А\\😀\uFEFF");
+    const Outcome run = RunWith(kBatch, "\"😀а\\😀\xef\xbb\xbf;01.01.2000\n");
+    EXPECT_TRUE(
+        run.out.startsWith("{\"name\":\"\\\"\xf0\x9f\x98\x80\xd0\x90\\\\\xf0\x9f\x98\x80\\ufeff\""))
         << run.out.toStdString();
     EXPECT_EQ(Object(run.out)["name"].toString(), name);
 }

@@ -59,6 +59,12 @@ TEST(ReportCommandNames, OneRuleForEveryMode)
         {"12-3", QStringLiteral("Введите имя русскими буквами!")},
         {"АБВГДЕЖЗИКЛМН",
          QStringLiteral("the name \"АБВГДЕЖЗИКЛМН\" is longer than 12 characters")},
+        // A control character, or one that turns the text around, would
+        // print as another name.
+        {"АННА\x1b[2J", QStringLiteral("Введите имя без управляющих знаков!")},
+        {"АН\tНА", QStringLiteral("Введите имя без управляющих знаков!")},
+        {"\xe2\x80\xae\xd0\x90TXT.EXE", QStringLiteral("Введите имя без управляющих знаков!")},
+        {"ОЛЯ\x7f", QStringLiteral("Введите имя без управляющих знаков!")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,15 +198,20 @@ TEST(ReportCommandLanguage, MessagesAndHelpFollowTheLocale)
         const char* lang;
         const char* helpLine;
         const char* missingDate;
+        const char* folderAsRegister; // the register's own reason in the same language
     };
     const Case cases[] = {
-        {"", "C", "show this help", "zifarion-report: --name and --date are required (see --help)"},
+        {"", "C", "show this help", "zifarion-report: --name and --date are required (see --help)",
+         "zifarion-report: cannot open the register of people \"/\": not a regular file"},
         {"", "ru_RU.UTF-8", "показать эту справку",
-         "zifarion-report: нужны --name и --date (см. --help)"},
+         "zifarion-report: нужны --name и --date (см. --help)",
+         "zifarion-report: не удалось открыть картотеку людей \"/\": не обычный файл"},
         {"C", "ru_RU.UTF-8", "show this help",
-         "zifarion-report: --name and --date are required (see --help)"},
+         "zifarion-report: --name and --date are required (see --help)",
+         "zifarion-report: cannot open the register of people \"/\": not a regular file"},
         {"ru_RU.UTF-8", "C", "показать эту справку",
-         "zifarion-report: нужны --name и --date (см. --help)"},
+         "zifarion-report: нужны --name и --date (см. --help)",
+         "zifarion-report: не удалось открыть картотеку людей \"/\": не обычный файл"},
     };
     const QByteArray savedLcAll = qgetenv("LC_ALL");
     const QByteArray savedLang = qgetenv("LANG");
@@ -220,6 +231,8 @@ TEST(ReportCommandLanguage, MessagesAndHelpFollowTheLocale)
                   QStringList{QStringLiteral("zifarion-report: Введите имя!")});
         EXPECT_EQ(RunWith({"--name", "John", "--date", "10.01.1960"}).errors(),
                   QStringList{QStringLiteral("zifarion-report: Введите имя русскими буквами!")});
+        EXPECT_EQ(RunWith({"--people", "list", "--db", "/"}).errors(),
+                  QStringList{QString::fromUtf8(c.folderAsRegister)});
     }
     qputenv("LC_ALL", savedLcAll);
     qputenv("LANG", savedLang);

@@ -87,12 +87,13 @@ TEST_F(ReportFiles, EachLineIsSavedUnderItsNumberAndNameAndAFailedLineIsNamed)
          {"zifarion-report: line 1: \"\\033[2J\\033[31m\" is not a date of the form DD.MM.YYYY"},
          kExitLineFailed},
         // Only what a file name cannot hold is replaced; the name stays readable.
+        // A control character is no part of a name at all.
         {"../я;10.01.1960\nA/B\\Cя;10.01.1960\nX:*?\"<>|я;10.01.1960\n.a.bя;10.01.1960\n"
          "\x01z\x7fя;10.01.1960\n..я;10.01.1960\n",
          {"000001-___Я.txt", "000002-A_B_CЯ.txt", "000003-X_______Я.txt", "000004-_A.BЯ.txt",
-          "000005-_Z_Я.txt", "000006-__Я.txt"},
-         {},
-         kExitOk},
+          "000006-__Я.txt"},
+         {"zifarion-report: line 5: Введите имя без управляющих знаков!"},
+         kExitLineFailed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input.toStdString());

@@ -65,12 +65,16 @@ TEST(UpperCaseName, EachCharacterTakesItsUpperCaseOnlyWhereThatIsOneCharacter)
     EXPECT_EQ(UpperCaseName(lone), QString(QChar(0xd801)) + QStringLiteral("A"));
 }
 
-// A name is taken in NFC and then in upper case. Most names are taken
-// without normalizing them; each character, alone and beside combining
-// marks, comes out as normalizing and upper-casing it gives.
+// A name is taken without the spaces round it, in NFC and then in upper
+// case. Most names are taken without normalizing them; each character, alone
+// and beside combining marks, comes out as normalizing and upper-casing it give.
 TEST(CheckName, TakesEachCharacterAsNormalizingAndUpperCasingGive)
 {
-    const auto expected = [](const QString& typed) {
+    const auto expected = [](QString typed) {
+        while (typed.startsWith(u' '))
+            typed.remove(0, 1);
+        while (typed.endsWith(u' '))
+            typed.chop(1);
         return UpperCaseName(typed.normalized(QString::NormalizationForm_C));
     };
     CheckedName reused;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace zifarion;
 
 namespace {
@@ -100,13 +102,43 @@ TEST(NineYearCycle, RunsFromPersonalYearOneToNine)
 
 TEST(NineYearCycle, LeavesOutYearsBeyondTheCalendar)
 {
-    const QString birth = QStringLiteral("31.12.1999");
+    const QString birth = QStringLiteral("31.12.0001");
     // Year 1 is personal year 8 for this birth date: the cycle began "in year -6".
     const QList<CycleYear> first = NineYearCycle(birth, 1);
     EXPECT_EQ(first, (QList<CycleYear>{{1, 8}, {2, 9}}));
     const QList<CycleYear> last = NineYearCycle(birth, 9999);
     EXPECT_EQ(last.constLast(), (CycleYear{9999, 7}));
     EXPECT_EQ(last.size(), 7);
+}
+
+// A person has no numbers before the birth: the days, months and years that
+// end before it have 0, and the birth day, month and year have their own.
+TEST(ForecastBeforeBirth, HasNoNumbersUpToTheBirthDay)
+{
+    const QString birth = QStringLiteral("10.12.2026");
+    const MonthForecast december = ForecastMonth(birth, 2026, 12);
+    for (int day = 1; day <= 31; ++day) {
+        SCOPED_TRACE(day);
+        const int number = december.days[day - 1].number;
+        if (day < 10)
+            EXPECT_EQ(number, 0);
+        else
+            EXPECT_EQ(number, PersonalNumbersOn(birth, QDate(2026, 12, day)).day);
+    }
+    EXPECT_EQ(december.personalMonth, PersonalNumbersOn(birth, QDate(2026, 12, 10)).month);
+    EXPECT_TRUE(std::ranges::all_of(ForecastMonth(birth, 2026, 11).days,
+                                    [](const ForecastDay& day) { return day.number == 0; }));
+
+    const std::array<int, 12> months = ForecastYear(birth, 2026);
+    EXPECT_TRUE(std::all_of(months.begin(), months.begin() + 11, [](int n) { return n == 0; }));
+    EXPECT_EQ(months[11], PersonalNumbersOn(birth, QDate(2026, 12, 10)).month);
+
+    for (const CycleYear& year : NineYearCycle(birth, 2026)) {
+        SCOPED_TRACE(year.year);
+        EXPECT_EQ(year.number == 0, year.year < 2026);
+    }
+    EXPECT_TRUE(EndsBeforeBirth(birth, QDate(2026, 12, 9)));
+    EXPECT_FALSE(EndsBeforeBirth(birth, QDate(2026, 12, 10)));
 }
 
 struct GridCase {
@@ -156,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MonthCalendarNames, AreRussian)
 {
     EXPECT_EQ(MonthAndYear(2026, 3), QStringLiteral("Март 2026"));
+    EXPECT_EQ(MonthAndYear(1, 1), QStringLiteral("Январь 0001"));
     EXPECT_EQ(MonthName(12), QStringLiteral("декабрь"));
     EXPECT_EQ(WeekdayName(3), QStringLiteral("среда"));
     EXPECT_EQ(WeekdayShortName(7), QStringLiteral("Вс"));

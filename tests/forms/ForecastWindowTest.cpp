@@ -210,6 +210,35 @@ TEST_F(ForecastWindowTest, TheCycleStripMarksTheChosenYearAndGoesToAnother)
     EXPECT_EQ(window.YearNumber->text(), QStringLiteral("1"));
 }
 
+// Born on 10.12.2026 and looked at from 14.12.2025: the days before the birth
+// have no number, and the window says why.
+TEST_F(ForecastWindowTest, DaysBeforeTheBirthHaveNoNumberAndSayWhy)
+{
+    forms.Form1->DateTimePicker1->setDate(QDate(2026, 12, 10));
+    ForecastWindow& window = open();
+    EXPECT_EQ(numbers(window), QStringLiteral("  "));
+    EXPECT_TRUE(window.ForecastText->toPlainText().startsWith(
+        QStringLiteral("14 декабря 2025, воскресенье — до рождения\nЛичные числа считаются со дня "
+                       "рождения, 10.12.2026")))
+        << window.ForecastText->toPlainText().toStdString();
+    EXPECT_FALSE(window.ForecastText->toPlainText().contains(QStringLiteral("PersonNumber")));
+    EXPECT_TRUE(window.CycleYears[0]->text().endsWith(QStringLiteral("\n—")));
+    EXPECT_EQ(platform.calls.filter(QStringLiteral("error")), QStringList());
+
+    press(&window, Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(window.chosen(), QDate(2026, 12, 14));
+    click(window, QDate(2026, 12, 9));
+    EXPECT_EQ(numbers(window), QStringLiteral("  "));
+    EXPECT_TRUE(window.ForecastText->toPlainText().contains(QStringLiteral("до рождения")));
+    click(window, QDate(2026, 12, 10));
+    const PersonalNumbers born =
+        PersonalNumbersOn(QStringLiteral("10.12.2026"), QDate(2026, 12, 10));
+    EXPECT_EQ(numbers(window),
+              QStringLiteral("%1 %2 %3").arg(born.year).arg(born.month).arg(born.day));
+    EXPECT_TRUE(window.ForecastText->toPlainText().contains(
+        QStringLiteral("PersonNumber/PersonNumberDay(%1).txt").arg(born.day)));
+}
+
 TEST_F(ForecastWindowTest, SavesAndPrintsTheMonthAsPdf)
 {
     ForecastWindow& window = open();

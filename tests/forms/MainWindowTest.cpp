@@ -132,6 +132,24 @@ TEST_F(MainWindow, ANameWithoutRussianLettersWarnsAndComputesNothing)
     }
 }
 
+// Pasted text may bring what the keyboard cannot type: a control character or
+// one that turns the text around is refused; spaces round the name are not part of it.
+TEST_F(MainWindow, ControlCharactersAreRefusedAndSpacesRoundTheNameDropped)
+{
+    for (const QString& pasted : {QStringLiteral("\u202eАННА"), QStringLiteral("АН\tНА")}) {
+        platform.calls.clear();
+        window.Edit1->setText(pasted);
+        window.Button1->click();
+        EXPECT_TRUE(platform.calls.contains(
+            QStringLiteral("warning: Введите имя без управляющих знаков!")));
+        EXPECT_TRUE(shown()[0].isEmpty());
+    }
+    window.Edit1->setText(QStringLiteral(" анна "));
+    window.Button1->click();
+    EXPECT_EQ(window.Edit1->text(), QStringLiteral("АННА"));
+    EXPECT_FALSE(shown()[0].isEmpty());
+}
+
 // A letter typed as a base and a combining mark is the letter itself.
 TEST_F(MainWindow, ADecomposedLetterIsTheComposedOne)
 {

@@ -166,6 +166,22 @@ TEST_F(PeopleWindowTest, FiltersAsThePersonTypesAndOpensWithEnter)
     EXPECT_TRUE(forms.Form13->isVisible());
 }
 
+// A note of megabytes is shown cut to the start of its first line, and its
+// tooltip cut too; the filter still searches the whole of it.
+TEST_F(PeopleWindowTest, AVeryLongNoteIsShownCutShort)
+{
+    const QString note = QString(10 * 1024 * 1024, u'ж') + QStringLiteral("конец");
+    keep({{QStringLiteral("ИВАН"), QDate(1990, 1, 2), note}});
+    open();
+    const QTreeWidgetItem* item = window().PeopleList->topLevelItem(0);
+    ASSERT_NE(item, nullptr);
+    const int last = window().PeopleList->columnCount() - 1;
+    EXPECT_EQ(item->text(last), QString(200, u'ж') + u'…');
+    EXPECT_EQ(item->toolTip(last), QString(2000, u'ж') + u'…');
+    window().FilterEdit->setText(QStringLiteral("конец"));
+    EXPECT_EQ(rows().size(), 1);
+}
+
 TEST_F(PeopleWindowTest, DeletesOnlyAfterTheQuestionFromTheKeyboard)
 {
     keep({{QStringLiteral("ИВАН"), QDate(1990, 1, 2), QString()},

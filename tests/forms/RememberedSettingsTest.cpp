@@ -109,6 +109,14 @@ TEST_F(RememberedSettings, ADamagedOrUnreadableFileLeavesTheDefaults)
          "[report]\nfont=@Variant(\\0\\0\\0\\x7f)\ncolor=not a colour\nsaveFolder=/no/such/"
          "folder\n[windows]\nForm1=a point\n"},
         {"half a section", "[report\nfont=\ncolor=#12\n"},
+        // Values out of a readable range are damage too, and are not saved back.
+        {"a font of 100000 pt and a clear colour",
+         "[report]\nfont=\"Liberation Serif,100000,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n"
+         "color=#00000000\n"},
+        {"a font of 2147483647 px",
+         "[report]\nfont=\"Liberation Serif,-1,2147483647,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n"},
+        {"a font of 2 pt",
+         "[report]\nfont=\"Liberation Serif,2,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n"},
         {"a folder in place of the file", {}},
     };
     for (const auto& c : cases) {

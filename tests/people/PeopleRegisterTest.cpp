@@ -64,6 +64,19 @@ QString Pragma(const QString& path, const QString& pragma)
 const QString kPlaceColumns =
     QStringLiteral("SELECT count(*) FROM pragma_table_info('person') WHERE name = 'place'");
 
+// Runs `statements` on the file through another program's connection.
+void RunOther(const QString& path, const QStringList& statements)
+{
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        for (const QString& statement : statements)
+            EXPECT_TRUE(QSqlQuery(other).exec(statement)) << statement.toStdString();
+    }
+    QSqlDatabase::removeDatabase("other");
+}
+
 // The kind of RegisterError that `open` throws, or nothing.
 template <typename Work> std::optional<Kind> FailureOf(Work work)
 {
@@ -211,16 +224,41 @@ TEST_F(PeopleRegisterTest, AFileThatIsNotARegisterIsNeverWrittenUntilMovedAside)
          [](const QString& path) { Write(path, "АННА;05.03.1980\n" + QByteArray(5000, 'x')); },
          Kind::NotARegister},
         {"another program's database",
+         [](const QString& path) { RunOther(path, {u"CREATE TABLE bookmarks (url TEXT)"_qs}); },
+         Kind::NotARegister},
+        // A version alone does not make a register: its tables and columns must be ours.
+        {"another program's database with a version",
          [](const QString& path) {
-             {
-                 QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
-                 other.setDatabaseName(path);
-                 ASSERT_TRUE(other.open());
-                 QSqlQuery(QStringLiteral("CREATE TABLE bookmarks (url TEXT)"), other);
-             }
-             QSqlDatabase::removeDatabase("other");
+             RunOther(path,
+                      {u"CREATE TABLE account (iban TEXT)"_qs, u"PRAGMA user_version = 1"_qs});
          },
          Kind::NotARegister},
+        {"another program's table named person",
+         [](const QString& path) {
+             RunOther(path,
+                      {u"CREATE TABLE person (id INTEGER PRIMARY KEY, name TEXT, email TEXT)"_qs,
+                       u"PRAGMA user_version = 1"_qs});
+         },
+         Kind::NotARegister},
+        {"another program's database of a later version",
+         [](const QString& path) {
+             RunOther(path,
+                      {u"CREATE TABLE bookmarks (url TEXT)"_qs, u"PRAGMA user_version = 7"_qs});
+         },
+         Kind::NotARegister},
+        {"a register with a table more",
+         [](const QString& path) {
+             PeopleRegister::Open(path);
+             RunOther(path, {u"CREATE TABLE invoice (total INTEGER)"_qs});
+         },
+         Kind::NotARegister},
+        // One flipped bit of the header's version: SQLite's check still passes.
+        {"a register whose version is -1",
+         [](const QString& path) {
+             PeopleRegister::Open(path)->add({u"АННА"_qs, QDate(1980, 3, 5), QString()});
+             RunOther(path, {u"PRAGMA user_version = -1"_qs});
+         },
+         Kind::Damaged},
         {"a register cut short",
          [this](const QString& path) {
              {
@@ -256,6 +294,84 @@ TEST_F(PeopleRegisterTest, AFileThatIsNotARegisterIsNeverWrittenUntilMovedAside)
         EXPECT_EQ(Bytes(aside), before);
         EXPECT_TRUE(PeopleRegister::Open(path)->people().isEmpty());
     }
+}
+
+// Another program holds the register in exclusive locking mode, one person
+// committed in its journal: the register is busy, never read past the lock.
+TEST_F(PeopleRegisterTest, ARegisterHeldByAnotherProgramIsBusy)
+{
+    makeTwo();
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "holder");
+        other.setDatabaseName(path());
+        ASSERT_TRUE(other.open());
+        for (const QString& statement :
+             {u"PRAGMA locking_mode = EXCLUSIVE"_qs, u"PRAGMA journal_mode = WAL"_qs,
+              u"INSERT INTO person (name, birth_date, note, added, changed) VALUES ('ИВАН', "
+              "'2001-02-03', '', '', '')"_qs})
+            ASSERT_TRUE(QSqlQuery(other).exec(statement)) << statement.toStdString();
+        EXPECT_EQ(FailureOf([&] { PeopleRegister::Open(path()); }), Kind::Busy);
+    }
+    QSqlDatabase::removeDatabase("holder");
+    EXPECT_EQ(PeopleRegister::Open(path())->people().size(), 3);
+}
+
+// A register on a read-only medium, its journal holding a person and no
+// shared-memory file beside it: it is read with its journal, or refused; it
+// is never read as unchanging past the journal. Without a journal it is.
+TEST_F(PeopleRegisterTest, AJournalThatCannotBeReadIsNeverPassedOver)
+{
+    for (const bool withJournal : {true, false}) {
+        SCOPED_TRACE(withJournal ? "with its journal" : "without a journal");
+        SmallDisk disk;
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.why().toStdString();
+        const QString copied = disk.filePath(u"people.sqlite"_qs);
+        {
+            makeTwo();
+            const auto people = PeopleRegister::Open(path());
+            people->add({u"ИВАН"_qs, QDate(2001, 2, 3), QString()});
+            // The person is in the journal until the last connection ends.
+            ASSERT_GT(QFileInfo(path() + u"-wal"_qs).size(), 0);
+            ASSERT_TRUE(QFile::copy(path(), copied));
+            if (withJournal) {
+                ASSERT_TRUE(QFile::copy(path() + u"-wal"_qs, copied + u"-wal"_qs));
+            }
+        }
+        if (!withJournal) {
+            ASSERT_TRUE(QFile::remove(copied));
+            ASSERT_TRUE(QFile::copy(path(), copied));
+        }
+        ASSERT_TRUE(disk.makeReadOnly());
+        try {
+            const auto people = PeopleRegister::Open(copied);
+            EXPECT_TRUE(people->readOnly());
+            EXPECT_EQ(Names(people->people()), (QStringList{"АННА", "ИВАН", "ПЁТР"}));
+        } catch (const RegisterError& error) {
+            EXPECT_TRUE(withJournal) << error.reason().toStdString();
+            EXPECT_EQ(error.kind(), Kind::CannotOpen);
+            EXPECT_TRUE(error.reason().contains(u"people.sqlite-wal"_qs))
+                << error.reason().toStdString();
+        }
+        QFile::remove(path());
+    }
+}
+
+// Rows another tool wrote: a date that is no date, or a name the rule refuses.
+TEST_F(PeopleRegisterTest, RowsThatCannotBeReadAreNamedNotGivenFalseDates)
+{
+    makeTwo();
+    RunOther(path(), {u"INSERT INTO person (name, birth_date, note, added, changed) VALUES "
+                      "('ОЛЯ', '05.03.1980', '', '', ''), ('ЮЛЯ', '19800305', '', '', ''), "
+                      "('ЯНА', '1980-02-30', '', '', ''), ('JOHN', '1980-02-03', '', '', '')"_qs});
+    const auto people = PeopleRegister::Open(path());
+    QList<PeopleRegister::UnreadableRow> unreadable;
+    EXPECT_EQ(Names(people->people(&unreadable)), (QStringList{"АННА", "ПЁТР"}));
+    QStringList rows;
+    for (const PeopleRegister::UnreadableRow& row : unreadable)
+        rows << row.name + u' ' + row.birthDate;
+    EXPECT_EQ(rows,
+              (QStringList{"ОЛЯ 05.03.1980", "ЮЛЯ 19800305", "ЯНА 1980-02-30", "JOHN 1980-02-03"}));
 }
 
 TEST_F(PeopleRegisterTest, AFileThatMayNotBeWrittenIsReadOnly)

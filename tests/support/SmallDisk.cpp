@@ -25,6 +25,13 @@ SmallDisk::~SmallDisk()
         ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
 }
 
+bool SmallDisk::makeReadOnly() const
+{
+    return m_mounted &&
+           ::mount("zifarion-test", QFile::encodeName(m_dir.path()).constData(), "tmpfs",
+                   MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+}
+
 bool SmallDisk::fill(qint64 spare) const
 {
     const int handle = ::open(QFile::encodeName(filePath(QStringLiteral("filler"))).constData(),

@@ -21,6 +21,9 @@ public:
     // `spare` bytes is cut short and the next one fails for lack of space.
     // False when the disk could not be filled so.
     bool fill(qint64 spare = 0) const;
+    // Mounts it again only for reading, as a read-only medium is: not even
+    // root may make a file there. False when it could not be done.
+    bool makeReadOnly() const;
 
 private:
     QTemporaryDir m_dir;

@@ -282,8 +282,8 @@ register of people could not be changed (the reason goes to standard error);
         <translation>полей %1 вместо 3: name,birth_date,note</translation>
     </message>
     <message>
-        <source>%1 is not a register of people (not an SQLite database); it is left as it is: move it away, or name another file with --db</source>
-        <translation>%1 — не картотека людей (не база данных SQLite); файл оставлен как есть: уберите его или назовите другой файл через --db</translation>
+        <source>%1 is not a register of people (%2); it is left as it is: move it away, or name another file with --db</source>
+        <translation>%1 — не картотека людей (%2); файл оставлен как есть: уберите его или назовите другой файл через --db</translation>
     </message>
     <message>
         <source>the register of people %1 is damaged (%2); it is left as it is: move it away, or name another file with --db</source>
@@ -308,10 +308,6 @@ register of people could not be changed (the reason goes to standard error);
     <message>
         <source>--forecast goes with --name and --date, not --batch</source>
         <translation>--forecast даётся вместе с --name и --date, а не с --batch</translation>
-    </message>
-    <message>
-        <source>--encoding is for a report&apos;s text, not a forecast</source>
-        <translation>--encoding — для текста отчёта, а не прогноза</translation>
     </message>
     <message>
         <source>--explain prints a forecast&apos;s working as text, not JSON</source>
@@ -404,6 +400,106 @@ Options:
     <message>
         <source>the square of a birth date is not defined for %1: the rule for births before %2 makes the third working number %3 − 2 × %4 = %5, and it must be 1 or more</source>
         <translation>для даты %1 квадрат Пифагора не определён: по правилу для рождённых до %2 года третье рабочее число %3 − 2 × %4 = %5, а оно должно быть не меньше 1</translation>
+    </message>
+    <message>
+        <source>--forecast %1 ends before the birth on %2: there are no personal numbers before it</source>
+        <translation>--forecast %1 — раньше дня рождения %2: до рождения личных чисел нет</translation>
+    </message>
+    <message>
+        <source>the register of people %1 is busy: another program holds it; try again later</source>
+        <translation>картотеку людей %1 держит другая программа; попробуйте позже</translation>
+    </message>
+    <message>
+        <source>there is no register of people %1; nothing was made</source>
+        <translation>картотеки людей %1 нет; ничего не создано</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the register of people in (HOME is not set): name the register with --db FILE</source>
+        <translation>нет домашней папки, где вести картотеку людей (HOME не задана): назовите картотеку через --db ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>not enough memory; nothing was changed</source>
+        <translation>не хватает памяти; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>the line is longer than 1 MB</source>
+        <translation>строка длиннее 1 МБ</translation>
+    </message>
+    <message>
+        <source>the record is longer than 1 MB</source>
+        <translation>запись длиннее 1 МБ</translation>
+    </message>
+    <message>
+        <source>--db names no file</source>
+        <translation>--db не называет файла</translation>
+    </message>
+    <message>
+        <source>--people export %1 names the register itself or its journal</source>
+        <translation>--people export %1 называет саму картотеку или её журнал</translation>
+    </message>
+    <message>
+        <source>--batch %1 and --out name the same file</source>
+        <translation>--batch %1 и --out называют один и тот же файл</translation>
+    </message>
+    <message>
+        <source>row %1 of the register, %2 born %3: not a name and a date the program takes</source>
+        <translation>строка %1 картотеки, %2, дата рождения %3: такие имя и дату программа не принимает</translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>ничего не записано</translation>
+    </message>
+    <message>
+        <source>--%1 is given twice</source>
+        <translation>--%1 задан дважды</translation>
+    </message>
+    <message>
+        <source>--list-library goes with no other option</source>
+        <translation>--list-library не сочетается с другими параметрами</translation>
+    </message>
+    <message>
+        <source>--forecast is for one person: it goes with --name and --date, not --pair</source>
+        <translation>--forecast — для одного человека: он даётся с --name и --date, а не с --pair</translation>
+    </message>
+    <message>
+        <source>--out-dir goes with --batch</source>
+        <translation>--out-dir даётся вместе с --batch</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>no file is named</source>
+        <translation>файл не назван</translation>
+    </message>
+    <message>
+        <source>not an SQLite database</source>
+        <translation>не база данных SQLite</translation>
+    </message>
+    <message>
+        <source>an SQLite database of another program</source>
+        <translation>база данных SQLite другой программы</translation>
+    </message>
+    <message>
+        <source>another program held the register too long</source>
+        <translation>другая программа слишком долго держала картотеку</translation>
+    </message>
+    <message>
+        <source>cannot make the folder &quot;%1&quot;</source>
+        <translation>не удалось создать папку «%1»</translation>
+    </message>
+    <message>
+        <source>its schema version is %1</source>
+        <translation>версия её схемы — %1</translation>
+    </message>
+    <message>
+        <source>its journal &quot;%1&quot; is a link; the register is never opened through one</source>
+        <translation>её журнал «%1» — ссылка; через ссылку картотека не открывается</translation>
+    </message>
+    <message>
+        <source>its journal &quot;%1-wal&quot; holds changes that can be read only where SQLite may make its shared-memory file &quot;%1-shm&quot;%2</source>
+        <translation>её журнал «%1-wal» хранит изменения, которые можно прочесть только там, где SQLite может создать файл общей памяти «%1-shm»%2</translation>
     </message>
 </context>
 </TS>
