@@ -75,8 +75,10 @@ QString ComposeSquareReading(const QString& name, const Square& square, LibraryR
 
 QString SquareRefusalText(const SquareRefusal& refusal)
 {
+    // In words rather than − and ×, which a reading saved as Windows-1251 cannot hold.
     return QStringLiteral("Для даты %1 квадрат Пифагора не определён: по правилу для рождённых "
-                          "до %2 года третье рабочее число %3 − 2 × %4 = %5 меньше единицы.")
+                          "до %2 года третье рабочее число, %3 минус дважды %4, равно %5, а оно "
+                          "должно быть не меньше единицы.")
         .arg(DateText(refusal.birthDate))
         .arg(kSquareRuleYear)
         .arg(refusal.firstNumber)

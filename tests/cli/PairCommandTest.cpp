@@ -119,11 +119,17 @@ TEST_F(PairCommand, ADateWithoutASquareLeavesItsSideEmpty)
     ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
     const QString reading = QString::fromUtf8(run.out);
     EXPECT_TRUE(reading.contains(QStringLiteral("Клетка 1: АЛЕКСАНДР — 5, МАРИЯ — —.\r\n")));
-    EXPECT_TRUE(reading.contains(
-        QStringLiteral("Для даты 20.01.1000 квадрат Пифагора не определён: по правилу для "
-                       "рождённых до 2000 года третье рабочее число 4 − 2 × 2 = 0 меньше "
-                       "единицы.\r\n")))
-        << run.out.toStdString();
+    const QString why = QStringLiteral(
+        "Для даты 20.01.1000 квадрат Пифагора не определён: по правилу для рождённых до 2000 "
+        "года третье рабочее число, 4 минус дважды 2, равно 0, а оно должно быть не меньше "
+        "единицы.\r\n");
+    EXPECT_TRUE(reading.contains(why)) << run.out.toStdString();
+    // Saved as Windows-1251, the reason keeps every character.
+    const QString saved = folder.filePath(QStringLiteral("пара.txt"));
+    ASSERT_EQ(RunWith(people + QStringList{"--out", saved}).status, kExitOk);
+    const QByteArray bytes = FileBytes(saved);
+    EXPECT_TRUE(bytes.contains(SavedReportBytes(why)));
+    EXPECT_FALSE(bytes.contains('?'));
 
     const Outcome json = RunWith(people + QStringList{"--format", "json"});
     ASSERT_EQ(json.status, kExitOk) << json.err.toStdString();
