@@ -96,8 +96,12 @@ unpacked)
     # The register of people needs Qt's SQLite driver, a plugin no library links.
     dpkg-deb -f "$(the_package)" Depends | grep -q 'libqt6sql6-sqlite' ||
         { echo "the package does not depend on Qt's SQLite driver"; exit 1; }
-    "$root/usr/bin/zifarion-report" --people list --db "$root/people.sqlite"
+    # A list never makes a register; an import does.
+    printf 'name,birth_date,note\nАННА,05.03.1980,\n' > "$root/people.csv"
+    "$root/usr/bin/zifarion-report" --people import "$root/people.csv" --db "$root/people.sqlite"
     [ -s "$root/people.sqlite" ] || { echo "the unpacked zifarion-report made no register"; exit 1; }
+    "$root/usr/bin/zifarion-report" --people list --db "$root/people.sqlite" | grep -q '"name":"АННА"' ||
+        { echo "the unpacked zifarion-report does not list the person it imported"; exit 1; }
     echo "the unpacked zifarion-report keeps a register of people"
     ;;
 lintian)
